@@ -62,7 +62,12 @@ int CMovieHandling::ProcessAudio(const SJobDesc& job, bool muxLater)
             ProgressSetValue(CATEGORY_VIDEOAUDIO, 1.0f);
     }
 
-    // Without sound the processed video itself goes on.
+    // Without sound the processed video itself goes on; after a stop nothing does.
+    if (m_bAbort) {
+        m_bMuxPending = false;
+        VideoLog("CMovieHandling::ProcessAudio() -> Aborted.");
+        return 2;
+    }
     if (!m_bMuxPending && !Helper::FileExists(rawMovie)) {
         NoteSoundLost(job);
         QFile::rename(videoStream, rawMovie);
@@ -152,6 +157,9 @@ bool CMovieHandling::MuxMovie(const SJobDesc& job, const SMuxParts& parts)
     if (!audioHasContent(videoStream) || rawMovie.isEmpty())
         return false;
 
+    // After a stop no tool starts again.
+    if (m_bAbort)
+        return false;
     QStringList arguments = parts.inputs + parts.outputs;
     Helper::RemoveFileIfExists(rawMovie);
     arguments << "-y" << rawMovie;
@@ -168,6 +176,8 @@ bool CMovieHandling::MuxMovie(const SJobDesc& job, const SMuxParts& parts)
 void CMovieHandling::MuxPendingAudio(const SJobDesc& job, const SMuxParts& parts)
 {
     m_bMuxPending = false;
+    if (m_bAbort)
+        return;
     const QString rawMovie = GetTmpRawMoviePath(job);
     if (MuxMovie(job, parts) || Helper::FileExists(rawMovie))
         return;

@@ -340,9 +340,43 @@ double CMovieHandling::SoundEnd(const QString& path)
     const int streams = CountStreams(path, 2);
     for (int i = 0; i < streams; ++i) {
         const double seconds = GetStreamDuration(path, "audio", i);
-        end = std::max(end, seconds > 0.0 ? GetAudioOffset(path, i) + seconds : double(GetFormatDuration(path)));
+        if (seconds > 0.0) {
+            end = std::max(end, GetAudioOffset(path, i) + seconds);
+            continue;
+        }
+        // Without a length of its own the sound ends with its last packet:
+        // the file's length is only what its header claims, more than a
+        // file cut off still holds.
+        const double heard = AudioPacketsEnd(path, i);
+        end = std::max(end, heard > 0.0 ? heard : double(GetFormatDuration(path)));
     }
     return end;
+}
+
+double CMovieHandling::AudioPacketsEnd(const QString& path, int n)
+{
+    if (ProbeAudioTimes(path, n) != 0)
+        return -1.0;
+    QFile file(SrcAudioTimesFile(n));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1.0;
+    // One line a packet: presentation time, duration.
+    double last = -1.0;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split(',');
+        bool known = false;
+        const double time = fields.value(0).toDouble(&known);
+        if (!known)
+            continue;
+        bool lasting = false;
+        const double duration = fields.value(1).toDouble(&lasting);
+        last = std::max(last, time + (lasting && duration > 0.0 ? duration : 0.0));
+    }
+    if (!(last > 0.0))
+        return -1.0;
+    bool startKnown = false;
+    const double fileStart = CProbeIni(SrcFormatFile()).Value("FORMAT", "start_time").toDouble(&startKnown);
+    return last - (startKnown ? fileStart : 0.0);
 }
 
 CMovieHandling::SFramePlan CMovieHandling::FramePlan(const QString& path, const QString& rate, bool fromFileStart)

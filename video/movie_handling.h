@@ -22,6 +22,7 @@
 // code that reads or builds them includes that header.
 
 #include "video/audio_extraction.h"
+#include "video/source_fingerprint.h"
 
 #include <QLocale>
 #include <QObject>
@@ -203,6 +204,7 @@ public:
     QString SrcVideoExtFile(int n) const;
     QString SrcVideoTimesFile(int n) const;
     QString SrcAudioFile(int n) const;
+    QString SrcAudioTimesFile(int n) const;
 
     int ProbeFormat(const QString& path);
     int ProbeVideoStream(const QString& path, int n);
@@ -210,6 +212,8 @@ public:
     // The times of every frame of the n-th video stream, read from its packets.
     int ProbeVideoTimes(const QString& path, int n);
     int ProbeAudioStreams(const QString& path);
+    // The times and lengths of the n-th audio stream's packets.
+    int ProbeAudioTimes(const QString& path, int n);
     // Every missing per-stream result of the file from one ffprobe run.
     int ProbeStreams(const QString& path);
 
@@ -248,12 +252,14 @@ public:
     QString GetStreamValue(const QString& path, const QString& type, int n, const QString& key,
                            const QString& section = QString());
     // Length of the n-th stream of a codec type in seconds, from the stream
-    // or its tags; -1 when unknown.
+    // or its tags (Matroska's from its tags only: the length listed beside
+    // them is the file's); -1 when unknown.
     double GetStreamDuration(const QString& path, const QString& type, int n);
     // Length of the main video stream in seconds; where the stream has none
     // of its own (Matroska without its length tags), from its first frame to
-    // the end of its last; the container's when the frames' times are
-    // unknown; -1 when unknown.
+    // the end of its last, or to the file's length when neither picture nor
+    // sound reach it (a Matroska file cut off); the container's when the
+    // frames' times are unknown; -1 when unknown.
     double GetVideoDuration(const QString& path);
     // How far the frames read may fall short of a length of `seconds` at
     // `fps` without a word: the claims of containers are a frame or two, or
@@ -306,6 +312,9 @@ public:
     // Where the last audio stream ends, in seconds from the file's start;
     // 0 without sound.
     double SoundEnd(const QString& path);
+    // Where the n-th audio stream's last packet ends, in seconds from the
+    // file's start; -1 when unknown.
+    double AudioPacketsEnd(const QString& path, int n);
     // How many frames of the main video stream a decoder shows: those an
     // edit list hides are not counted, unlike in the stream's frame count.
     // -1 when unknown.
@@ -442,16 +451,23 @@ private:
     // Why the pass cannot run (frame rate, frame size), or empty.
     QString PassRefusal(const SJobDesc& job, EJobRefusal& refusal);
     // Whether the source is still the very file the job began with: a
-    // regular file of the same device, number, size, modification and change time.
+    // regular file of the same device, number, size, modification time and
+    // content.
     // Refuses the job with its text and kills every tool when not.
     bool SourceStillTheSame(const SJobDesc& job);
     // What became of the source since the job began, as the refusal's text;
-    // empty while it is the same file.
-    QString SourceChange(const QString& source, EJobRefusal& refusal) const;
+    // empty while it is the same file with the same content (a change of its
+    // rights or links alone is none).
+    QString SourceChange(const QString& source, EJobRefusal& refusal);
     // Why a step that failed did, from what the pass and the source say;
     // refuses the job with it when known.
     enum EJobStep { eSTEP_CONVERSION, eSTEP_VIDEO, eSTEP_OUTPUT };
     void ExplainFailedStep(const SJobDesc& job, EJobStep step);
+    // Whether the output's disk has no room left for another frame.
+    bool OutputDiskFull(const SJobDesc& job);
+    // The share of `total` that `read` is, in whole percent rounded down:
+    // 100 only for the whole.
+    static int ReadPercent(double read, double total);
     // Notices for what the output cannot hold of the source: HDR, cover art,
     // chapters.
     void NoteWhatTheOutputLoses(const SJobDesc& job);
@@ -550,8 +566,10 @@ private:
         QString rate;
     };
     SPassCounts m_PassCounts;
-    // The source as the job found it when it began.
+    // The source as the job found it when it began, and its content's hash,
+    // read beside the run.
     SProbedFile m_JobSource;
+    std::unique_ptr<CSourceFingerprint> m_pSourceFingerprint;
     bool m_bSoundLostNoted = false;
 };
 

@@ -101,13 +101,22 @@ int CMovieHandling::ProcessMetadata(const SJobDesc& job)
                 return false;
             };
             bool included = muxPending && run(&muxParts);
+            // A stop kills the run: nothing else is written after it.
+            if (m_bAbort) {
+                VideoLog("CMovieHandling::ProcessMetadata() -> Aborted.");
+                return finish();
+            }
             if (muxPending && !included) {
                 // Muxed on its own first, then tried as a finished movie.
                 VideoLog("CMovieHandling::ProcessMetadata() -> Muxing the audio on its own.");
                 MuxPendingAudio(job, muxParts);
             }
-            if (!included && Helper::FileExists(rawMovie))
+            if (!included && Helper::FileExists(rawMovie) && !m_bAbort)
                 included = run(nullptr);
+            if (m_bAbort) {
+                VideoLog("CMovieHandling::ProcessMetadata() -> Aborted.");
+                return finish();
+            }
             if (included) {
                 VideoLog("CMovieHandling::ProcessMetadata() -> Metadata have been included.");
                 result = 0;
@@ -115,7 +124,7 @@ int CMovieHandling::ProcessMetadata(const SJobDesc& job)
                 AddJobNotice(tr("Die Metadaten und Untertitel der Quelle konnten nicht übernommen werden."));
             }
         }
-        if (!Helper::FileExists(staged)) {
+        if (!Helper::FileExists(staged) && !m_bAbort) {
             if (muxPending && !Helper::FileExists(rawMovie))
                 MuxPendingAudio(job, muxParts);
             QFile::rename(rawMovie, staged);

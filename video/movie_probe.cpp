@@ -27,6 +27,7 @@ const char* const kSrcVideo = "%1_SrcVideo%2";
 const char* const kSrcVideoExt = "%1_SrcVideoExt%2";
 const char* const kSrcVideoTimes = "%1_SrcVideoTimes%2";
 const char* const kSrcAudio = "%1_SrcAudio%2";
+const char* const kSrcAudioTimes = "%1_SrcAudioTimes%2";
 
 QString streamSection(int i)
 {
@@ -170,6 +171,11 @@ QString CMovieHandling::SrcAudioFile(int n) const
     return ProbeFile(kSrcAudio, n);
 }
 
+QString CMovieHandling::SrcAudioTimesFile(int n) const
+{
+    return ProbeFile(kSrcAudioTimes, n);
+}
+
 // --- Runs ----------------------------------------------------------------
 
 int CMovieHandling::ProbeFormat(const QString& path)
@@ -266,6 +272,15 @@ int CMovieHandling::ProbeVideoTimes(const QString& path, int n)
     const QStringList arguments = {"-v", "quiet", "-select_streams", "v:" + IntToString(n), "-show_entries",
                                    "packet=pts_time,dts_time,flags", "-of", "csv=p=0", ToolPath(path)};
     return GetMetric(arguments, SrcVideoTimesFile(n));
+}
+
+int CMovieHandling::ProbeAudioTimes(const QString& path, int n)
+{
+    if (!sourceExists(path) || n < 0 || n >= CountStreams(path, 2))
+        return 2;
+    const QStringList arguments = {"-v", "quiet", "-select_streams", "a:" + IntToString(n), "-show_entries",
+                                   "packet=pts_time,duration_time", "-of", "csv=p=0", ToolPath(path)};
+    return GetMetric(arguments, SrcAudioTimesFile(n));
 }
 
 int CMovieHandling::ProbeAudioStreams(const QString& path)

@@ -7,6 +7,7 @@
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "video/movie_handling_host.h"
+#include "video/source_fingerprint.h"
 #include "video/tool_bin.h"
 #include "video/video_log.h"
 
@@ -14,8 +15,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -182,7 +185,7 @@ QString CMovieHandling::PassRefusal(const SJobDesc& job, EJobRefusal& refusal)
     return QString();
 }
 
-QString CMovieHandling::SourceChange(const QString& source, EJobRefusal& refusal) const
+QString CMovieHandling::SourceChange(const QString& source, EJobRefusal& refusal)
 {
     const QFileInfo info(source);
     if (!info.exists()) {
@@ -195,8 +198,20 @@ QString CMovieHandling::SourceChange(const QString& source, EJobRefusal& refusal
             .arg(source);
     }
     const SProbedFile now = ProbedFileOf(source);
-    if (now.device != m_JobSource.device || now.inode != m_JobSource.inode || now.size != m_JobSource.size
-        || now.modified != m_JobSource.modified || now.changedNs != m_JobSource.changedNs) {
+    bool same = now.device == m_JobSource.device && now.inode == m_JobSource.inode && now.size == m_JobSource.size
+                && now.modified == m_JobSource.modified;
+    // Only the change time moved: new rights, owner or links, or bytes
+    // rewritten with the modification time put back. The content tells.
+    if (same && now.changedNs != m_JobSource.changedNs) {
+        const QByteArray initial = m_pSourceFingerprint ? m_pSourceFingerprint->Initial() : QByteArray();
+        same = !initial.isEmpty()
+               && CSourceFingerprint::Current(source, {now.device, now.inode, now.size, now.changedNs}) == initial;
+        VideoLog(QString("CMovieHandling::SourceChange() -> Only the change time moved; the content is %1.")
+                     .arg(same ? "the same" : "changed or unknown"));
+        if (same)
+            m_JobSource.changedNs = now.changedNs;
+    }
+    if (!same) {
         refusal = eREFUSAL_SOURCE_CHANGED;
         return tr("Die Quelldatei wurde während der Bearbeitung verändert oder ersetzt:\n%1").arg(source);
     }
@@ -235,6 +250,21 @@ void CMovieHandling::ExplainFailedStep(const SJobDesc& job, EJobStep step)
         return;
     }
     const SPassCounts& pass = m_PassCounts;
+    // An encoder that failed ended the pass early itself: the frames it did
+    // not take tell nothing about the source.
+    if (step == eSTEP_OUTPUT || !pass.encoded) {
+        const QString folder = job.m_DstDesc.GetFolder();
+        if (OutputDiskFull(job))
+            RefuseJob(eREFUSAL_OUTPUT_FAILED,
+                      tr("Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen "
+                         "anderen Ordner wählen:\n%1")
+                          .arg(folder));
+        else
+            RefuseJob(eREFUSAL_OUTPUT_FAILED,
+                      tr("Das Ergebnis konnte nicht geschrieben werden. Ist auf dem Datenträger noch Platz?\n%1")
+                          .arg(GetDstFilePath(job)));
+        return;
+    }
     const double fps = RationalToFloat(pass.rate);
     // The pass's own rule: at least half of what it expected.
     const int needed = std::max(1, Helper::Round(float(pass.expected) * 0.5f));
@@ -246,14 +276,32 @@ void CMovieHandling::ExplainFailedStep(const SJobDesc& job, EJobStep step)
                   tr("Die Quelldatei ist beschädigt oder unvollständig: nur %1 von %2 Sekunden (%3 %) konnten "
                      "gelesen werden, zu wenig für ein Ergebnis:\n%4")
                       .arg(locale.toString(read, 'f', 2), locale.toString(total, 'f', 2))
-                      .arg(qRound(100.0 * read / total))
+                      .arg(ReadPercent(read, total))
                       .arg(source));
-        return;
     }
-    if (step == eSTEP_OUTPUT || !pass.encoded)
-        RefuseJob(eREFUSAL_OUTPUT_FAILED,
-                  tr("Das Ergebnis konnte nicht geschrieben werden. Ist auf dem Datenträger noch Platz?\n%1")
-                      .arg(GetDstFilePath(job)));
+}
+
+int CMovieHandling::ReadPercent(double read, double total)
+{
+    // Rounded down: a read that fell short never shows as all of it.
+    if (!(total > 0.0) || !(read >= 0.0))
+        return 0;
+    const int percent = int(std::floor(100.0 * read / total));
+    return read < total ? std::min(99, percent) : 100;
+}
+
+bool CMovieHandling::OutputDiskFull(const SJobDesc& job)
+{
+    struct statvfs disk;
+    const QString folder = job.m_DstDesc.GetFolder();
+    if (folder.isEmpty() || ::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return false;
+    // A write fails on a full disk with less room left than it needed: at
+    // most an encoded frame, never more than two raw ones.
+    const QSize size = DstFrameSize(job);
+    const qint64 frame = size.isValid() ? qint64(size.width()) * size.height() * 3 : 0;
+    const qint64 room = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+    return room < std::max<qint64>(qint64(1) << 20, 2 * frame);
 }
 
 void CMovieHandling::NoteSoundLost(const SJobDesc& job)
@@ -338,6 +386,9 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
     const QString source = job.m_SrcDesc.m_strPath;
     // Every later pass reads this very file or none.
     m_JobSource = ProbedFileOf(source);
+    m_pSourceFingerprint = std::make_unique<CSourceFingerprint>(
+        source, CSourceFingerprint::SIdentity{m_JobSource.device, m_JobSource.inode, m_JobSource.size,
+                                              m_JobSource.changedNs});
     m_PassCounts = SPassCounts();
     m_bSoundLostNoted = false;
     if (!ProbesDescribe(source))
@@ -425,7 +476,8 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
         m_pFFprobe->Kill();
         m_pFFmpeg->Kill();
 
-        if (m_bAbort) {
+        // A stop that comes once the output is in place has nothing left to stop.
+        if (m_bAbort && !succeeded(metadata)) {
             VideoLog("CMovieHandling::ProcessJob() -> Aborted.");
             result = 3;
         } else if (m_eLastRefusal != eREFUSAL_NONE) {
@@ -444,6 +496,7 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
         }
     }
 
+    m_pSourceFingerprint.reset();
     // The results of a converted copy go with it; the source's stay.
     if (!ProbesDescribe(source))
         RemoveProbeFiles();

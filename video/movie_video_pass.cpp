@@ -10,6 +10,7 @@
 #include "video/frame_relay.h"
 #include "video/frame_yuv.h"
 #include "video/movie_handling_host.h"
+#include "video/probe_ini.h"
 #include "video/tool_bin.h"
 #include "video/tool_pipe.h"
 #include "video/video_log.h"
@@ -37,6 +38,14 @@ QString videoPassThreadCount()
 QString pipeAddress(const CToolPipe* pipe)
 {
     return pipe ? QStringLiteral("0x%1").arg(reinterpret_cast<quintptr>(pipe), 0, 16) : QStringLiteral("0");
+}
+
+// Matroska (and WebM) keep a stream's length only as a tag, and the file's
+// length in a header written before the streams.
+bool videoPassMatroska(CMovieHandling& movie, const QString& path)
+{
+    return movie.ProbeFormat(path) == 0
+           && CProbeIni(movie.SrcFormatFile()).Value("FORMAT", "format_name").split(',').contains("matroska");
 }
 
 QString megabytes(qint64 bytes)
@@ -137,13 +146,16 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenWritePipe(const SJobDesc& job, co
 
 double CMovieHandling::GetStreamDuration(const QString& path, const QString& type, int n)
 {
+    // The length ffprobe lists beside a Matroska stream's tag is the whole
+    // file's, sound included.
+    const bool matroska = videoPassMatroska(*this, path);
     bool known = false;
     const double seconds = GetStreamValue(path, type, n, "duration").toDouble(&known);
-    if (known && seconds > 0.0)
+    if (!matroska && known && seconds > 0.0)
         return seconds;
-    // Matroska keeps a stream's length only as a tag, "HH:MM:SS.fraction"
-    // (its colons escaped in the probe), where the stream ends: a picture
-    // that starts late (an encoder's delay) is that much shorter.
+    // The tag reads "HH:MM:SS.fraction" (its colons escaped in the probe)
+    // and gives where the stream ends: a picture that starts late (an
+    // encoder's delay) is that much shorter.
     const QStringList parts = GetStreamValue(path, type, n, "DURATION", "tags").split(QLatin1Char(':'));
     if (parts.size() == 3) {
         double tagged = parts.at(0).toDouble() * 3600.0 + parts.at(1).toDouble() * 60.0 + parts.at(2).toDouble();
@@ -165,7 +177,23 @@ double CMovieHandling::GetVideoDuration(const QString& path)
     // The file's length holds its sound too, which may go on long after the
     // last picture (a screen recording).
     const double framed = FramesDuration(path);
-    return framed > 0.0 ? framed : GetFormatDuration(path);
+    const double whole = GetFormatDuration(path);
+    if (!(framed > 0.0))
+        return whole;
+    // A Matroska file cut off keeps the length its header gave the whole:
+    // when neither the picture nor the sound reaches it, the picture went
+    // on to it.
+    if (!videoPassMatroska(*this, path))
+        return framed;
+    const double videoStart = GetVideoOffset(path);
+    const double reached = std::max(videoStart + framed, SoundEnd(path));
+    if (whole > 0.0 && whole - reached > UnnotedShortfall(whole, OwnFrameRate(path))) {
+        VideoLog(QString("CMovieHandling::GetVideoDuration() -> The streams end at %1 s, the file claims %2 s.")
+                     .arg(reached, 0, 'f', 3)
+                     .arg(whole, 0, 'f', 3));
+        return whole - videoStart;
+    }
+    return framed;
 }
 
 void CMovieHandling::ReportShortSource(const QString& source, const QString& rate, int expected, int written)
@@ -183,7 +211,7 @@ void CMovieHandling::ReportShortSource(const QString& source, const QString& rat
     if (total > 0.0 && total - decoded > UnnotedShortfall(total, fps))
         AddJobNotice(tr("Die Quelle konnte nur zum Teil gelesen werden: %1 von %2 Sekunden (%3 %) wurden verarbeitet.")
                          .arg(locale.toString(decoded, 'f', 2), locale.toString(total, 'f', 2))
-                         .arg(qRound(100.0 * decoded / total)));
+                         .arg(ReadPercent(decoded, total)));
     // Frames on one time, or too many of them moved, lose their place on the
     // grid; at a rate lowered below the source's own that is what was asked.
     if (ownFrames || FramesEvenlyTimed(source) || Helper::Round(float(OwnFrameRate(source))) > Helper::Round(float(fps)))

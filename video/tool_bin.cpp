@@ -153,6 +153,9 @@ bool CFFprobeBin::Execute(const QStringList& arguments, const QString& outputFil
         if (!Launch(arguments))
             continue;
         WaitForFinished();
+        // A run that was killed (a stop) is not tried again.
+        if (m_pProcess->exitStatus() == QProcess::CrashExit)
+            return false;
         if (!m_bFinishedOk)
             continue;
         VideoLog(QString("CFFprobeBin::Execute() -> Try: %1").arg(attempt));

@@ -1175,6 +1175,12 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
         <translation>Das gewählte Videoformat wird zu einer großen Videodatei führen. Möchten Sie wirklich fortfahren?</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
+%1</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -9021,6 +9027,14 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Die geänderte Voreinstellung &quot;%1&quot; konnte nicht im Projekt gespeichert werden.</source>
         <translation>Die geänderte Voreinstellung &quot;%1&quot; konnte nicht im Projekt gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Galerie konnte nicht angelegt werden:</source>
+        <translation>Der Ordner für die Galerie konnte nicht angelegt werden:</translation>
     </message>
 </context>
 <context>

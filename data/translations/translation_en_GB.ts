@@ -1175,6 +1175,12 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
         <translation>The chosen video format will produce a very large video file. Do you really want to continue?</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
+%1</source>
+        <translation>There is no space left on the drive for the result. Please free some space or choose another folder:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -9021,6 +9027,14 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Die geänderte Voreinstellung &quot;%1&quot; konnte nicht im Projekt gespeichert werden.</source>
         <translation>The changed preset &quot;%1&quot; could not be saved in the project.</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Galerie konnte nicht angelegt werden:</source>
+        <translation>The folder for the gallery could not be created:</translation>
     </message>
 </context>
 <context>

@@ -1175,6 +1175,12 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
         <translation>Le format vidéo choisi produira un fichier vidéo très volumineux. Voulez-vous vraiment continuer ?</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
+%1</source>
+        <translation>Il n’y a plus de place sur le support pour le résultat. Veuillez libérer de la place ou choisir un autre dossier :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -3413,7 +3419,7 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <name>CVideoDockWidget</name>
     <message>
         <source>FPS:</source>
-        <translation>Images/s :</translation>
+        <translation>i/s :</translation>
     </message>
     <message>
         <source>Codec:</source>
@@ -3421,7 +3427,7 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     </message>
     <message>
         <source>Video Quality:</source>
-        <translation>Qualité vidéo :</translation>
+        <translation>Qualité :</translation>
     </message>
     <message>
         <source>Video Artefact:</source>
@@ -9021,6 +9027,14 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Die geänderte Voreinstellung &quot;%1&quot; konnte nicht im Projekt gespeichert werden.</source>
         <translation>Le préréglage modifié « %1 » n’a pas pu être enregistré dans le projet.</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Galerie konnte nicht angelegt werden:</source>
+        <translation>Le dossier de la galerie n’a pas pu être créé :</translation>
     </message>
 </context>
 <context>

@@ -131,7 +131,12 @@ PrivateFolder::PrivateFolder(int fd, const QString& madeAt, unsigned long long d
 std::unique_ptr<PrivateFolder> PrivateFolder::Create(const QString& parent, const QString& prefix, QString* reason)
 {
     const QByteArray parentName = QFile::encodeName(parent.isEmpty() ? QStringLiteral(".") : parent);
-    const int parentFd = openFolderNoFollow(AT_FDCWD, parentName.constData());
+    // The parent is the caller's choice and may be a link the user made, or
+    // a folder reached through a descriptor ("/proc/<pid>/fd/N"): followed.
+    int parentFd;
+    do
+        parentFd = ::open(parentName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (parentFd < 0 && errno == EINTR);
     if (parentFd < 0) {
         if (reason)
             *reason = privateFolderReason(parent, std::strerror(errno));

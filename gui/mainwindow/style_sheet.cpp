@@ -1,6 +1,7 @@
 #include "gui/mainwindow/style_sheet.h"
 
 #include "gui/mainwindow/style_tokens.h"
+#include "gui/mainwindow/text_contrast.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -19,7 +20,8 @@ void ApplyStyleSheetFromCSS(QWidget* window)
         return;
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Latin1);
-    const QString sheet = ExpandStyleTokens(stream.readAll(), STYLE_ALL_GROUPS);
+    // The boxes' texts keep their contrast where the template's shades would not.
+    const QString sheet = ExpandStyleTokens(stream.readAll(), STYLE_ALL_GROUPS) + ReadableBoxStyleSheet();
     file.close();
     window->setStyleSheet(QString::fromLatin1(sheet.toLatin1()));
 }

@@ -4,16 +4,19 @@
 
 namespace progress_styles {
 
-inline constexpr const char* kLabel =
-    "QLabel { background-color: transparent; color: #STYLE_TEXTCOLOR-1; }";
+// %1: the theme's label colour, made readable on the window's background.
+inline constexpr const char* kLabel = "QLabel { background-color: transparent; color: %1; }";
 
-// Below a screen width of 3,840 pixels; from there on "font: bold 16px".
+// Below a screen width of 3,840 pixels; from there on "font: bold 16px". %1:
+// the text colour, readable on the bar's background; %2 to %4: the chunk's
+// "STYLE_MAINCOLOR-1", "+3" and "-2", shaded where they must be to keep the
+// text readable on them too.
 inline constexpr const char* kProgressBar =
     "QProgressBar { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND, stop: 0.50 #STYLE_BACKGROUND+1, stop: 1.0 #STYLE_BACKGROUND); "
     "border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; "
-    "color: #STYLE_PROBARTEXTCOL; font: bold 11px; text-align: center; } "
-    "QProgressBar::chunk { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-1, stop: 0.50 #STYLE_MAINCOLOR+3, stop: 1.0 #STYLE_MAINCOLOR-2); "
-    " border-radius: STYLE_BORDERRADIUS-2; margin:  2px;  color: #STYLE_PROBARTEXTCOL; }";
+    "color: %1; font: bold 11px; text-align: center; } "
+    "QProgressBar::chunk { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %2, stop: 0.50 %3, stop: 1.0 %4); "
+    " border-radius: STYLE_BORDERRADIUS-2; margin:  2px;  color: %1; }";
 inline constexpr const char* kProgressBarFontSmall = "font: bold 11px";
 inline constexpr const char* kProgressBarFontLarge = "font: bold 16px";
 

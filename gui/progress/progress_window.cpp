@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/mainwindow/style_tokens.h"
+#include "gui/mainwindow/text_contrast.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <iostream>
 
 namespace {
@@ -36,6 +38,15 @@ QRect g_RememberedPosition = kUnsetPosition;
 int bySize(int normal, int large) { return MP_UI_GetScreenWidth() >= 3840 ? large : normal; }
 
 QString styled(const QString& sheet) { return ExpandStyleTokens(sheet, 2147483647); }
+
+// The colour, shaded as far as it must be to stay readable on each of the
+// backgrounds it is drawn on (the stops of a gradient).
+QColor readableOn(QColor colour, std::initializer_list<const char*> backgroundTokens)
+{
+    for (const char* token : backgroundTokens)
+        colour = ReadableTextColour(colour, StyleTokenColour(token), kMinimumTextContrast);
+    return colour;
+}
 
 QString buttonToolTip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
 
@@ -113,7 +124,8 @@ HDRProgressWindow::HDRProgressWindow()
     logRow->addWidget(m_pMessageLog);
     mainLayout->addLayout(logRow);
 
-    const QString labelStyle = styled(progress_styles::kLabel);
+    const QString labelStyle = QString::fromLatin1(progress_styles::kLabel)
+                                   .arg(readableOn(StyleTokenColour("STYLE_TEXTCOLOR-1"), {"STYLE_BACKGROUND"}).name());
     const QSize captionSize(bySize(140, 200), 18);
     const int timeHeight = bySize(18, 24);
     auto* elapsedRow = new QHBoxLayout();
@@ -141,7 +153,15 @@ HDRProgressWindow::HDRProgressWindow()
     m_pProgressBar->setTextVisible(true);
     m_pProgressBar->setRange(0, 100);
     m_pProgressBar->setValue(0);
-    QString barStyle = QString::fromLatin1(progress_styles::kProgressBar);
+    // The text runs over the bar's background and its chunk: where no one
+    // colour can be read on both (a mid grey), the chunk gives way.
+    const QColor barText = readableOn(StyleTokenColour("STYLE_PROBARTEXTCOL"), {"STYLE_BACKGROUND", "STYLE_BACKGROUND+1"});
+    const auto chunk = [&barText](const char* token) {
+        return ReadableTextColour(StyleTokenColour(token), barText, kMinimumTextContrast).name();
+    };
+    QString barStyle = QString::fromLatin1(progress_styles::kProgressBar)
+                           .arg(barText.name(), chunk("STYLE_MAINCOLOR-1"), chunk("STYLE_MAINCOLOR+3"),
+                                chunk("STYLE_MAINCOLOR-2"));
     if (MP_UI_GetScreenWidth() >= 3840)
         barStyle.replace(progress_styles::kProgressBarFontSmall, progress_styles::kProgressBarFontLarge);
     m_pProgressBar->setStyleSheet(styled(barStyle));
@@ -202,7 +222,9 @@ void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress)
             colour = QColor(255, 255, 128);
         else if (sMessage.level == PROGRESS_LEVEL_ERROR)
             colour = QColor(255, 128, 128);
-        m_pMessageLog->setTextColor(colour);
+        // The log's background follows the theme; a light one darkens the
+        // level colours until they can be read.
+        m_pMessageLog->setTextColor(readableOn(colour, {"STYLE_BACKGROUND+3", "STYLE_BACKGROUND+2"}));
         m_pMessageLog->append(sMessage.text);
     }
     m_fOverallProgress = fOverallProgress;

@@ -2,6 +2,7 @@
 
 #include "engine/settings.h"
 #include "gui/mainwindow/style_tokens.h"
+#include "gui/mainwindow/text_contrast.h"
 
 #include <QPushButton>
 
@@ -11,19 +12,19 @@ namespace {
 const char* const kAccentTemplate =
     "QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, %1); "
     "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #1f1f1f, stop: 1 #3f3f3f); "
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+    "border-radius: STYLE_BORDERRADIUS-1; color: %2; } "
     "QPushButton:disabled { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, stop: 1 #STYLE_BACKGROUND+5); "
     "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); "
     "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR-4; } "
     "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR, stop: 1 #STYLE_MAINCOLOR+1); "
-    "border: 1px solid #STYLE_MAINCOLOR+3; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+    "border: 1px solid #STYLE_MAINCOLOR+3; border-radius: STYLE_BORDERRADIUS-1; color: %3; } "
     "QPushButton:hover:checked { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR+1, stop: 1 #STYLE_MAINCOLOR+3); "
-    "border: 1px solid #STYLE_MAINCOLOR+3; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+    "border: 1px solid #STYLE_MAINCOLOR+3; border-radius: STYLE_BORDERRADIUS-1; color: %3; } "
     "QPushButton:checked { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR, stop: 1 #STYLE_MAINCOLOR+1); "
-    "border: 1px solid #STYLE_MAINCOLOR; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+    "border: 1px solid #STYLE_MAINCOLOR; border-radius: STYLE_BORDERRADIUS-1; color: %3; } "
     "QPushButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-1); "
     "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); "
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; }";
+    "border-radius: STYLE_BORDERRADIUS-1; color: %4; }";
 
 // Fills in the order normal, hover, hover and checked, checked.
 const char* const kColorTemplate =
@@ -47,18 +48,28 @@ const char* const kColorTemplate =
 constexpr int kGreen[3] = {111, 143, 111};
 constexpr int kHoverCheckedGreen[3] = {122, 157, 122};
 
-void setAccentStyle(QPushButton* button, const char* normalStops)
+void setAccentStyle(QPushButton* button, const QColor& top, const QColor& bottom)
 {
     if (!button)
         return;
-    button->setStyleSheet(ExpandStyleTokens(QString::fromLatin1(kAccentTemplate).arg(QLatin1String(normalStops))));
+    const QColor text = StyleTokenColour("STYLE_TEXTCOLOR+1");
+    const auto readable = [&text](std::initializer_list<QColor> fills) {
+        return ReadableTextColourOnAll(text, fills, kMinimumTextContrast).name();
+    };
+    const QString stops = QStringLiteral("stop: 0 %1, stop: 1 %2").arg(top.name(), bottom.name());
+    button->setStyleSheet(ExpandStyleTokens(
+        QString::fromLatin1(kAccentTemplate)
+            .arg(stops, readable({top, bottom}),
+                 readable({StyleTokenColour("STYLE_MAINCOLOR"), StyleTokenColour("STYLE_MAINCOLOR+1"),
+                           StyleTokenColour("STYLE_MAINCOLOR+3")}),
+                 readable({StyleTokenColour("STYLE_MAINCOLOR-2"), StyleTokenColour("STYLE_MAINCOLOR-1")}))));
 }
 
 }  // namespace
 
-void SetGreenButtonStyle(QPushButton* button) { setAccentStyle(button, "stop: 0 #6f8f6f, stop: 1 #5f7f5f"); }
+void SetGreenButtonStyle(QPushButton* button) { setAccentStyle(button, QColor(0x6f8f6f), QColor(0x5f7f5f)); }
 
-void SetRedButtonStyle(QPushButton* button) { setAccentStyle(button, "stop: 0 #8f6f6f, stop: 1 #7f5f5f"); }
+void SetRedButtonStyle(QPushButton* button) { setAccentStyle(button, QColor(0x8f6f6f), QColor(0x7f5f5f)); }
 
 void SetButtonColorStyle(QPushButton* button, int checkedR, int checkedG, int checkedB, int hoverR, int hoverG,
                          int hoverB, int hoverCheckedR, int hoverCheckedG, int hoverCheckedB, int normalR,

@@ -7,6 +7,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <csignal>
 
 using namespace videotest;
 
@@ -32,6 +39,24 @@ QStringList childProcesses()
             children << line.left(line.lastIndexOf(')') + 1);
     }
     return children;
+}
+
+// A child process of this one whose arguments hold `marker`, or 0.
+qint64 childWith(const QString& marker)
+{
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!pid.toInt() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString line = QString::fromLatin1(stat.readAll());
+        if (line.mid(line.lastIndexOf(')') + 2).section(' ', 1, 1) != self)
+            continue;
+        QFile arguments("/proc/" + pid + "/cmdline");
+        if (arguments.open(QIODevice::ReadOnly) && arguments.readAll().split('\0').contains(marker.toLatin1()))
+            return pid.toLongLong();
+    }
+    return 0;
 }
 
 }  // namespace
@@ -74,4 +99,61 @@ TEST_F(JobStopTest, StopWhileTheDecoderFillsAnHourLongGapEndsTheRunAtOnce)
     EXPECT_EQ(childProcesses(), QStringList());
     EXPECT_EQ(TmpFilesIn(out), QStringList());
     EXPECT_FALSE(QFile::exists(out + "/result.mp4"));
+}
+
+TEST_F(JobStopTest, StopDuringTheMetadataStepStartsNoFurtherTool)
+{
+    // A second of picture with ten minutes of sound, which the last step
+    // muxes with the source's metadata.
+    const QString source = Work() + "/long-sound.mkv";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=32x18:rate=25", "-f", "lavfi", "-i",
+                           "sine=r=8000:d=600", "-t", "600", "-frames:v", "25", "-c:v", "libx264", "-pix_fmt",
+                           "yuv420p", "-c:a", "aac", "-b:a", "8k", source}));
+    const QString out = Work() + "/out";
+    QDir().mkpath(out);
+
+    BoxWatcher boxes("Ja");
+    StopButtonViews views;
+    // The metadata run is held the moment it is seen, so that the stop
+    // pressed then comes while it runs.
+    std::atomic<bool> running{true};
+    std::atomic<qint64> held{0};
+    std::thread watcher([&] {
+        while (running && !held) {
+            if (const qint64 pid = childWith("-map_metadata")) {
+                ::kill(pid_t(pid), SIGSTOP);
+                held = pid;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    bool pressed = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (!pressed && held && StopButtonViews::current()) {
+            pressed = true;
+            StopButtonViews::current()->PressStop();
+        }
+    });
+    press.start(5);
+    CMovieHandling movie(nullptr);
+    const int result = RunWholeJob(movie, MakeJob(source, out + "/result.mp4"), IdentityStep);
+    press.stop();
+    running = false;
+    watcher.join();
+
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(result, 3);
+    // After the stop no tool runs again: no mux of the sound on its own, no
+    // second metadata run.
+    const QStringList log = JobLog();
+    const qsizetype stop = log.indexOf("CMovieHandling::OnAbort()");
+    ASSERT_GE(stop, 0) << log.join('\n').toStdString();
+    const QStringList after = log.mid(stop);
+    EXPECT_TRUE(after.filter("CombineVideoAudio").isEmpty()) << after.join('\n').toStdString();
+    EXPECT_TRUE(after.filter("Trying again").isEmpty()) << after.join('\n').toStdString();
+    EXPECT_TRUE(after.filter("Metadata have been").isEmpty()) << after.join('\n').toStdString();
+    EXPECT_EQ(childProcesses(), QStringList());
+    EXPECT_EQ(TmpFilesIn(out), QStringList());
+    EXPECT_FALSE(QFile::exists(out + "/result.mp4")) << log.join('\n').toStdString();
 }

@@ -288,3 +288,117 @@ TEST_F(VideoTimingTest, TheLoweredRateQuestionNamesWhatTheRunWritesInTheSentence
         QFile::remove(Output());
     }
 }
+
+namespace {
+
+// Matroska files whose streams' lengths the probe cannot take at their word.
+class MatroskaLengthsTest : public VideoTimingTest
+{
+};
+
+// `source` copied as ffmpeg writes Matroska into a pipe: no stream keeps a
+// length of its own; the header keeps the whole file's.
+QString timingWithoutStreamLengths(const QString& source, const QString& path)
+{
+    QProcess process;
+    process.setStandardOutputFile(path);
+    process.start("ffmpeg", {"-v", "error", "-nostdin", "-i", source, "-map", "0", "-c", "copy", "-f", "matroska",
+                             "pipe:1"});
+    process.waitForFinished(-1);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return path;
+}
+
+}  // namespace
+
+TEST_F(MatroskaLengthsTest, ACutFileWithoutStreamLengthsIsToldAndHeldOnlyToWhereItsSoundEnds)
+{
+    // 100 s at 5 fps with sound, 4 s of pictures missing (unevenly timed).
+    const QString tagged = timingClip(Work() + "/tagged.mkv",
+                                      timingNumberedSource("5", 500, "select='not(between(t,40,44))'"), 100.0);
+    const QString whole = timingWithoutStreamLengths(tagged, Work() + "/whole.mkv");
+    ASSERT_FALSE(Probe(whole).value("format").toObject().value("duration").toString().isEmpty());
+    ASSERT_EQ(Tag(StreamsOf(Probe(whole), "video").value(0), "DURATION"), QString());
+    const qint64 size = QFileInfo(whole).size();
+    const struct
+    {
+        QString name;
+        int percent;
+        bool refused;
+    } cases[] = {{"thirty.mkv", 30, true}, {"eighty-five.mkv", 85, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString source = Work() + "/" + c.name;
+        ASSERT_TRUE(QFile::copy(whole, source));
+        QFile file(source);
+        ASSERT_TRUE(file.resize(size * c.percent / 100));
+        TimingBoxes boxes(true);
+        const int result = Run(source);
+        if (c.refused) {
+            EXPECT_EQ(result, 2);
+            EXPECT_EQ(m_movie.LastRefusal(), CMovieHandling::eREFUSAL_SOURCE_READ_SHORT);
+            EXPECT_TRUE(m_movie.LastRefusalMessage().contains(" von 100,")) << m_movie.LastRefusalMessage().toStdString();
+        } else {
+            ASSERT_EQ(result, 0) << m_movie.LastRefusalMessage().toStdString();
+            ASSERT_EQ(boxes.notices.size(), 1) << boxes.notices.join(" | ").toStdString();
+            EXPECT_TRUE(boxes.notices.first().startsWith("Die Quelle konnte nur zum Teil gelesen werden: "));
+            EXPECT_TRUE(boxes.notices.first().contains(" von 100,")) << boxes.notices.first().toStdString();
+            // Every frame the file still holds, and as long as the sound it
+            // still holds, not as its header claims.
+            EXPECT_TRUE(timingMissing(source, Output()).isEmpty())
+                << timingMissing(source, Output()).join(' ').toStdString();
+            const double soundEnd = AudibleSpan(source, 0).end;
+            ASSERT_GT(soundEnd, 80.0);
+            EXPECT_NEAR(Probe(Output()).value("format").toObject().value("duration").toString().toDouble(), soundEnd,
+                        1.0);
+        }
+        QFile::remove(Output());
+    }
+}
+
+TEST_F(MatroskaLengthsTest, APictureFarShorterThanItsSoundIsSavedInMatroskaAsInMp4)
+{
+    // 2 s of picture, a minute of sound. x264's four frame threads hold back
+    // the times of the first frames, so that the probe lists the Matroska
+    // picture with the file's start and length beside its own length tag.
+    for (const QString& name : {"short.mkv", "short.mp4"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString source = Work() + "/" + name;
+        ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "color=c=gray:s=32x18:r=25,trim=end_frame=50,format=yuv420p",
+                               "-f", "lavfi", "-i", "sine=d=60", "-c:v", "libx264", "-x264-params",
+                               "cpu-independent=1:threads=4", "-c:a", "aac", "-b:a", "16k", source}));
+        if (name.endsWith(".mkv"))
+            ASSERT_NEAR(StreamsOf(Probe(source), "video").value(0).value("duration").toString().toDouble(), 60.0, 0.1);
+        TimingBoxes boxes(true);
+        ASSERT_EQ(Run(source), 0) << m_movie.LastRefusalMessage().toStdString();
+        EXPECT_EQ(FrameHashes(Output()).size(), 50);
+        EXPECT_NEAR(AudibleSpan(Output(), 0).end, 60.0, 0.5);
+        EXPECT_TRUE(boxes.questions.isEmpty()) << boxes.questions.join(" | ").toStdString();
+        EXPECT_TRUE(boxes.notices.isEmpty()) << boxes.notices.join(" | ").toStdString();
+        QFile::remove(Output());
+    }
+}
+
+TEST_F(MatroskaLengthsTest, ALongSourceCutShortIsNeverSaidToBeReadWhole)
+{
+    // Ten minutes, cut 2 s before their end: 99.7 % read.
+    const QString source = Work() + "/long.mkv";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=32x18:rate=5", "-t", "600", "-c:v", "libx264",
+                           "-pix_fmt", "yuv420p", source}));
+    QProcess packets;
+    packets.start("ffprobe", {"-v", "quiet", "-select_streams", "v", "-show_entries", "packet=pts_time,pos", "-of",
+                              "csv=p=0", source});
+    packets.waitForFinished(-1);
+    qint64 cut = -1;
+    for (const QString& line : QString::fromLatin1(packets.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        if (cut < 0 && line.section(',', 0, 0).toDouble() >= 598.0)
+            cut = line.section(',', 1, 1).toLongLong();
+    }
+    ASSERT_GT(cut, 0);
+    QFile file(source);
+    ASSERT_TRUE(file.resize(cut));
+    TimingBoxes boxes(true);
+    ASSERT_EQ(Run(source), 0) << m_movie.LastRefusalMessage().toStdString();
+    ASSERT_EQ(boxes.notices.size(), 1) << boxes.notices.join(" | ").toStdString();
+    EXPECT_TRUE(boxes.notices.first().contains(" von 600,00 Sekunden (99 %)")) << boxes.notices.first().toStdString();
+}

@@ -1,7 +1,7 @@
 // The tool runner: finding ffmpeg/ffprobe, starting them from argument lists,
 // closed standard input, progress parsing, killing, and probe result files.
 
-#include "tests/video/video_test_support.h"
+#include "tests/video/video_job_support.h"
 
 #include "engine/helper/helper_events.h"
 #include "video/movie_handling.h"
@@ -130,4 +130,19 @@ TEST_F(VideoTest, ProbeResultFiles)
     EXPECT_EQ(movie.GetMetric(arguments, result), 0);
     EXPECT_EQ(movie.GetMetric(arguments, failed), 2);
     EXPECT_EQ(movie.GetMetric({}, result), 2);
+}
+
+TEST_F(VideoTest, AProbeEndedByAStopIsNotStartedAgain)
+{
+    CMovieHandling movie(nullptr);
+    videotest::BoxWatcher boxes("Ja");
+    // Packets of a long sound, listed for seconds; the stop comes at once.
+    const QStringList longProbe = {"-v", "quiet", "-f", "lavfi", "-i", "sine=d=20000", "-show_entries",
+                                   "packet=pts_time", "-of", "csv=p=0"};
+    const QString result = movie.SrcAudioTimesFile(0);
+    QTimer::singleShot(200, [&] { EXPECT_TRUE(movie.RequestStop()); });
+    EXPECT_EQ(movie.GetMetric(longProbe, result), 2);
+    EXPECT_TRUE(movie.IsAborted());
+    EXPECT_FALSE(QFile::exists(result));
+    EXPECT_FALSE(movie.IsWorking());
 }

@@ -5,12 +5,14 @@
 #include "gui/docks/presets/presets_dock.h"
 
 #include "app/usage_count.h"
+#include "engine/helper/output_folder.h"
 #include "engine/settings.h"
 #include "gui/docks/presets/preset_dialogs.h"
 #include "gui/docks/presets/preset_gallery_page.h"
 #include "gui/docks/presets/preset_run_view.h"
 #include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/options/dialog_options.h"
+#include "gui/widgets/message_box.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
 #include "postprocessing/post_processing.h"
@@ -44,6 +46,15 @@ void saveGalleryImage(IDockHost* host, const QString& path, const uint16_t* imag
 
 }  // namespace
 
+static void showGalleryError(QWidget* parent, const QString& text)
+{
+    HDRMessageBox error(parent, QMessageBox::Critical, HDRPresetsDockWidget::tr("Galerie"), text, QString(),
+                        HDRPresetsDockWidget::tr("Ok"));
+    error.setTextFormat(Qt::PlainText);
+    error.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+    PresetRunModal(error);
+}
+
 void HDRPresetsDockWidget::galleryButtonClicked()
 {
     if (!m_pHost)
@@ -61,7 +72,29 @@ void HDRPresetsDockWidget::galleryButtonClicked()
         view.RestorePreviewMode();
         return;
     }
-    const QString galleryFolder = base + "/" + galleryFolderName(QDateTime::currentDateTime()) + "/";
+    // The run makes its folders itself: a name taken (by an earlier run in
+    // the same second, or by anyone who can write the chosen folder) gives
+    // the next free one, and nothing is ever written into a folder made by
+    // others or through a link.
+    QString reason;
+    std::unique_ptr<Helper::OutputFolder> gallery =
+        Helper::OutputFolder::Create(base, galleryFolderName(QDateTime::currentDateTime()), " (%1)", &reason);
+    SPresetGalleryPage page;
+    page.galleryName = checkedCategoryCaption();
+    if (page.galleryName.size() < 2)
+        page.galleryName = "gallery";
+    page.galleryName = PresetGalleryFileNamePart(page.galleryName);
+    page.imageFolder = "images/" + page.galleryName + "/";
+    std::unique_ptr<Helper::OutputFolder> images = gallery ? gallery->CreateFolder("images", &reason) : nullptr;
+    std::unique_ptr<Helper::OutputFolder> imageFolder =
+        images ? images->CreateFolder(page.galleryName, &reason) : nullptr;
+    if (!imageFolder) {
+        if (gallery)
+            gallery->Remove();
+        view.RestorePreviewMode();
+        showGalleryError(this, tr("Der Ordner für die Galerie konnte nicht angelegt werden:") + "\n" + reason);
+        return;
+    }
 
     waitForPreviewCreation();
     MP_UI_SetPreviewCreation(2);
@@ -71,20 +104,11 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     for (HDRPresetGroupBox* tile : std::as_const(m_PresetGroupBoxes))
         total += tile->m_bVisible ? 1 : 0;
 
-    SPresetGalleryPage page;
-    page.galleryName = checkedCategoryCaption();
-    if (page.galleryName.size() < 2)
-        page.galleryName = "gallery";
-    page.galleryName = PresetGalleryFileNamePart(page.galleryName);
-    page.imageFolder = "images/" + page.galleryName + "/";
-    const QString imageFolder = galleryFolder + page.imageFolder;
-    QDir().mkpath(imageFolder);
-
     int width = 0;
     int height = 0;
     page.fileNames << PresetGalleryFileName(0, tr("Originalbild"));
     const uint16_t* master = m_pHost->GetMasterImage(&width, &height);
-    saveGalleryImage(m_pHost, imageFolder + page.fileNames.last(), master, width, height);
+    saveGalleryImage(m_pHost, imageFolder->Path(page.fileNames.last()), master, width, height);
 
     QElapsedTimer timer;
     timer.start();
@@ -99,7 +123,7 @@ void HDRPresetsDockWidget::galleryButtonClicked()
         applyPresetOfTile(tile);
         page.fileNames << PresetGalleryFileName(count, tile->m_pPostProcessing->GetTitle());
         const uint16_t* image = m_pHost->GetCurrentImage(&width, &height);
-        saveGalleryImage(m_pHost, imageFolder + page.fileNames.last(), image, width, height);
+        saveGalleryImage(m_pHost, imageFolder->Path(page.fileNames.last()), image, width, height);
 
         QApplication::processEvents();
         MP_UI_SetPreviewCreationTime(float(timer.elapsed() - paused));
@@ -130,8 +154,13 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     }
     page.siteAddress = siteAddress();
     page.date = QDate::currentDate().toString(Qt::TextDate);
-    const QString pagePath = galleryFolder + page.galleryName + ".html";
-    if (!WritePresetGalleryPage(pagePath, page))
+    const QString pagePath = gallery->MadeAt() + "/" + page.galleryName + ".html";
+    // Someone who moved the folder away and put something at its name would
+    // have the page opened from there.
+    if (!WritePresetGalleryPage(gallery->Path(page.galleryName + ".html"), page) || !gallery->StillAtItsName()) {
         printf("HDRPresetsDockWidget::galleryButtonClicked() -> %s could not be written\n", qPrintable(pagePath));
+        showGalleryError(this, tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(pagePath));
+        return;
+    }
     PresetOpenUrl(QUrl::fromLocalFile(pagePath));
 }

@@ -1,5 +1,6 @@
 #include "gui/docks/presets/preset_gallery_page.h"
 
+#include "engine/helper/helper_files.h"
 #include "engine/helper/helper_text.h"
 
 #include <QCoreApplication>
@@ -117,13 +118,8 @@ QString BuildPresetGalleryPage(const SPresetGalleryPage& page)
 
 bool WritePresetGalleryPage(const QString& path, const SPresetGalleryPage& page)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    stream.setGenerateByteOrderMark(true);
-    stream << BuildPresetGalleryPage(page);
-    stream.flush();
-    return stream.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+    // Through the shared writer: complete or not at all, and never through a
+    // link someone put at the name.
+    return Helper::WriteFileReplacing(path, QByteArray("\xEF\xBB\xBF") + BuildPresetGalleryPage(page).toUtf8()) ==
+           Helper::EReplaceResult::eWritten;
 }

@@ -3,6 +3,7 @@
 #include "engine/convert/float_merge.h"
 #include "engine/convert/freeimage_conversion.h"
 #include "engine/helper/helper_files.h"
+#include "engine/helper/output_folder.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
@@ -149,7 +150,10 @@ bool isProtected(const QString& path, const SResultWriterSettings& settings)
 bool saveAndReport(const QString& path, const SResultFormat& format, FIBITMAP* bitmap, int flags,
                    const SResultWriterSettings& settings)
 {
-    ProgressSendMessageValue(kCategory, path + " " + WindowText::tr(format.text), 0, 0.5f);
+    // A writer inside a folder held by its descriptor gets a name through
+    // /proc; texts show where the file really goes.
+    const QString shown = Helper::ShownPath(path);
+    ProgressSendMessageValue(kCategory, shown + " " + WindowText::tr(format.text), 0, 0.5f);
     if (format.thumbnail) {
         BitmapPtr thumbnail(FreeImage_MakeThumbnail(bitmap, 100, TRUE));
         if (thumbnail)
@@ -160,7 +164,7 @@ bool saveAndReport(const QString& path, const SResultFormat& format, FIBITMAP* b
     if (saved)
         ProgressSendMessageValue(kCategory, WindowText::tr("Speichern erfolgreich"), 0, 1.0f);
     else
-        ProgressSendMessage(kCategory, ResultFileErrorText(path), 2);
+        ProgressSendMessage(kCategory, ResultFileErrorText(shown), 2);
     return saved;
 }
 

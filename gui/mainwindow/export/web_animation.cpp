@@ -9,6 +9,7 @@
 #include "app/program_identity.h"
 #include "app/statistic.h"
 #include "engine/helper/helper_files.h"
+#include "engine/helper/output_folder.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/resample/region_resample.h"
@@ -118,20 +119,23 @@ void CExportManager::SaveWebAnimation(int quality, const QString& author, const 
     ProgressAddCategory(kAnimationCategory, 0);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Web-Animation"));
     const QDateTime now = QDateTime::currentDateTime();
-    const QString animation = folder + "/" + animationProductName() + "_html_" + animationStamp(now);
-    // What this call wrote, taken back when any part fails: a page without
-    // its frames, or frames without a page, is of no use.
-    QStringList written;
+    // The run makes its folder itself: a name taken (by an earlier run in the
+    // same second, or by anyone who can write the chosen folder) gives the
+    // next free one, and nothing is ever written into a folder made by others.
+    const QString name = animationProductName() + "_html_" + animationStamp(now);
+    std::unique_ptr<Helper::OutputFolder> animation = Helper::OutputFolder::Create(folder, name, "_%1");
+    std::unique_ptr<Helper::OutputFolder> sequence = animation ? animation->CreateFolder("ImageSequence") : nullptr;
+    // A page without its frames, or frames without a page, is of no use:
+    // what this run wrote is taken back when any part fails.
     const auto fail = [&](const QString& path) {
-        for (const QString& name : std::as_const(written))
-            QFile::remove(name);
-        QDir().rmdir(animation + "/ImageSequence");
-        QDir().rmdir(animation);
+        sequence.reset();
+        if (animation)
+            animation->Remove();
         ProgressSendMessage(kAnimationCategory, ResultFileErrorText(path), 2);
         ProgressSetValue(kAnimationCategory, 1.0f);
     };
-    if (!QDir().mkpath(animation + "/ImageSequence")) {
-        fail(animation);
+    if (!sequence) {
+        fail(animation ? animation->MadeAt() : folder + "/" + name);
         return;
     }
     for (int k = 0; k < kWebAnimationFrames; ++k) {
@@ -139,12 +143,12 @@ void CExportManager::SaveWebAnimation(int quality, const QString& author, const 
         MP_MT_ResampleImage(float(output.width()), float(output.height()), float(output.width()), float(pictures.width),
                             float(pictures.height), 0.0f, 0.0f, float(pictures.width), float(pictures.height),
                             frame.get(), scaled.get());
-        const QString path = animation + QString::asprintf("/ImageSequence/%04d.jpg", k);
-        if (!SaveImageChecked(path, scaled.get(), quality, false, nullptr, output.width(), output.height(), nullptr)) {
-            fail(path);
+        const QString frameName = QString::asprintf("%04d.jpg", k);
+        if (!SaveImageChecked(sequence->Path(frameName), scaled.get(), quality, false, nullptr, output.width(),
+                              output.height(), nullptr)) {
+            fail(sequence->MadeAt() + "/" + frameName);
             return;
         }
-        written << path;
         ProgressSetValue(kAnimationCategory, float(k + 1) / float(kWebAnimationFrames) * 0.995f);
     }
 
@@ -161,8 +165,11 @@ void CExportManager::SaveWebAnimation(int quality, const QString& author, const 
     QByteArray html;
     for (const QString& line : WebAnimationPageLines(page))
         html += (line + "\n").toLatin1();
-    const QString pagePath = animation + "/Web.html";
-    if (Helper::WriteFileReplacing(pagePath, html) != Helper::EReplaceResult::eWritten) {
+    const QString pagePath = animation->MadeAt() + "/Web.html";
+    // Someone who moved the folder away and put something at its name would
+    // have the page opened from there.
+    if (Helper::WriteFileReplacing(animation->Path("Web.html"), html) != Helper::EReplaceResult::eWritten ||
+        !animation->StillAtItsName()) {
         fail(pagePath);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "app/command_line.h"
 #include "app/statistic.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
@@ -38,9 +39,21 @@ namespace {
 
 const QString kLoadingProjectExtension = QStringLiteral(".quorvelProject");
 const QString kInterchangeExtension = QStringLiteral(".lif");
-const QString kRawDevelopmentSwitch = QStringLiteral("-rawdevelopment ");
+const QString kRawDevelopmentSwitch = QString::fromLatin1(kRawDevelopmentArgument) + QLatin1Char(' ');
 
 void logLoad(const QString& message) { MainWindowLog("HDRMainWindow::LoadFromArgument() -> " + message); }
+
+// The RAW switch leads the joined command line (JoinedArguments puts it
+// there); its text further on belongs to a file name, which is never cut.
+bool takeArgumentRawSwitch(QString& argument)
+{
+    bool found = false;
+    while (argument.startsWith(kRawDevelopmentSwitch)) {
+        argument.remove(0, kRawDevelopmentSwitch.size());
+        found = true;
+    }
+    return found;
+}
 
 QString latin1(const QString& text) { return QString::fromLatin1(text.toLatin1()); }
 
@@ -150,10 +163,9 @@ void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
     if (!rawOnImport && raw)
         raw->SaveGroupStates();
 
-    const bool rawRequested = argument.contains(kRawDevelopmentSwitch);
+    const bool rawRequested = takeArgumentRawSwitch(argument);
     if (rawRequested) {
         MP_UI_SetRawDevelopmentMode(1);
-        argument.remove(kRawDevelopmentSwitch);
     } else if (rawOnImport) {
         MP_UI_SetRawDevelopmentMode(1);
     } else {
@@ -196,10 +208,11 @@ void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
             BringToFront();
             m_window.m_bWelcomeShown = true;
             loadExposureLatitude(paths, true);
-        } else if (HasVideoExtension(argument) && QFileInfo(argument).isFile()) {
+        } else if (HasVideoExtension(argument) && QFileInfo::exists(argument)) {
             BringToFront();
             m_window.m_bWelcomeShown = true;
-            // It says itself when the file gives no video.
+            // It says itself when the file gives no video, or is a folder,
+            // a device or a pipe, as the menu's road does.
             m_window.loadVideo(argument, true);
         } else {
             ShowUnreadableArgument(argument);

@@ -6,7 +6,6 @@
 #include <QShowEvent>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -41,48 +40,7 @@ QPoint PlaceNoticeBesideWindow(const QRect& window, const QSize& size, const QRe
             std::max(screen.top(), screen.bottom() + 1 - size.height())};
 }
 
-// A colour of the theme by its style token ("STYLE_BACKGROUND+3").
-QColor NoticeThemeColour(const char* token)
-{
-    return QColor(ExpandStyleTokens(QStringLiteral("#") + QLatin1String(token)));
-}
-
-double RelativeLuminance(const QColor& colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
 }  // namespace
-
-double ContrastRatio(const QColor& first, const QColor& second)
-{
-    const double a = RelativeLuminance(first);
-    const double b = RelativeLuminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-QColor ReadableTextColour(const QColor& text, const QColor& background, double minimum)
-{
-    if (ContrastRatio(text, background) >= minimum)
-        return text;
-    const QColor target =
-        ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
-    constexpr int kSteps = 64;
-    for (int step = 1; step < kSteps; ++step) {
-        const double t = double(step) / kSteps;
-        const QColor shade = QColor::fromRgbF(float(text.redF() + t * (target.redF() - text.redF())),
-                                              float(text.greenF() + t * (target.greenF() - text.greenF())),
-                                              float(text.blueF() + t * (target.blueF() - text.blueF())));
-        // Rounded to the 8-bit colour that is drawn.
-        const QColor drawn(shade.red(), shade.green(), shade.blue());
-        if (ContrastRatio(drawn, background) >= minimum)
-            return drawn;
-    }
-    return target;
-}
 
 CRefusalNotice::CRefusalNotice(QWidget* parent)
     : HDRMessageBox(parent, QMessageBox::Information, tr("Ladevorgang abgelehnt"),
@@ -94,10 +52,10 @@ CRefusalNotice::CRefusalNotice(QWidget* parent)
     // Its own colours, whoever its parent is: the theme's background, with
     // the theme's text colours darkened or lightened as far as they must be
     // to stay readable on it (the light theme's grey on grey would not be).
-    const QColor background = NoticeThemeColour("STYLE_BACKGROUND");
-    const QColor text = ReadableTextColour(NoticeThemeColour("STYLE_TEXTCOLOR"), background, kMinimumContrast);
-    const QColor button = NoticeThemeColour("STYLE_BACKGROUND+3");
-    const QColor buttonText = ReadableTextColour(NoticeThemeColour("STYLE_TEXTCOLOR+1"), button, kMinimumContrast);
+    const QColor background = StyleTokenColour("STYLE_BACKGROUND");
+    const QColor text = ReadableTextColour(StyleTokenColour("STYLE_TEXTCOLOR"), background, kMinimumContrast);
+    const QColor button = StyleTokenColour("STYLE_BACKGROUND+3");
+    const QColor buttonText = ReadableTextColour(StyleTokenColour("STYLE_TEXTCOLOR+1"), button, kMinimumContrast);
     setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON) +
                   QStringLiteral(" QMessageBox { background-color: %1; }"
                                  " QLabel { background-color: transparent; color: %2; }"
@@ -105,8 +63,8 @@ CRefusalNotice::CRefusalNotice(QWidget* parent)
                                  " border-radius: %6; }"
                                  " QPushButton:hover, QPushButton:focus { border: 1px solid %7; }")
                       .arg(background.name(), text.name(), button.name(), buttonText.name(),
-                           NoticeThemeColour("STYLE_BORDERCOLOR+1").name(), ExpandStyleTokens("STYLE_BORDERRADIUS-1"),
-                           NoticeThemeColour("STYLE_MAINCOLOR+3").name()));
+                           StyleTokenColour("STYLE_BORDERCOLOR+1").name(), ExpandStyleTokens("STYLE_BORDERRADIUS-1"),
+                           StyleTokenColour("STYLE_MAINCOLOR+3").name()));
 }
 
 void CRefusalNotice::ShowStarts(const QStringList& starts, QWidget* progress)

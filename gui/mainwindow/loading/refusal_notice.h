@@ -5,20 +5,12 @@
 // stands beside the progress window so that the progress stays readable, and
 // keeps its texts readable on the background the theme gives it.
 
+#include "gui/mainwindow/text_contrast.h"
 #include "gui/widgets/message_box.h"
 
-#include <QColor>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
-
-// The contrast ratio of two colours by their relative luminance, as the web
-// accessibility guidelines define it: 1 (equal) to 21 (black on white).
-double ContrastRatio(const QColor& first, const QColor& second);
-// `text` when it has at least `minimum` contrast on `background`; else the
-// first shade on the way from it to black or to white (whichever stands
-// further from the background) that has.
-QColor ReadableTextColour(const QColor& text, const QColor& background, double minimum);
 
 class CRefusalNotice : public HDRMessageBox
 {
@@ -27,7 +19,7 @@ class CRefusalNotice : public HDRMessageBox
 
 public:
     // The contrast its texts keep at least, in every theme.
-    static constexpr double kMinimumContrast = 4.5;
+    static constexpr double kMinimumContrast = kMinimumTextContrast;
 
     explicit CRefusalNotice(QWidget* parent);
 

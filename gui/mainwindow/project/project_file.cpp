@@ -2,8 +2,9 @@
 // every project participant, and the data folder beside it.
 //
 // A save writes everything into a hidden staging folder beside the project
-// first and swaps it in only when all of it was written, so a failed save
-// leaves the earlier project as it was. A project file comes from outside:
+// first (a folder of its own, used through its descriptor) and swaps it in
+// only when all of it was written, so a failed save leaves the earlier
+// project as it was. A project file comes from outside:
 // what it says about undo levels is bounded by the folders really there.
 
 #include "gui/mainwindow/project/project_manager.h"
@@ -14,6 +15,7 @@
 #include "engine/engine_init.h"
 #include "engine/helper/helper_files.h"
 #include "engine/helper/helper_numbers.h"
+#include "engine/helper/private_folder.h"
 #include "engine/helper/settings_file.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
@@ -37,11 +39,15 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -142,6 +148,29 @@ bool isReplacedUndoFolder(const QString& name, const QString& dataFolder, int un
     return true;
 }
 
+// An entry's identity, read without following a link at its name.
+struct SProjectEntryId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const SProjectEntryId& other) const { return device == other.device && inode == other.inode; }
+};
+
+SProjectEntryId projectEntryId(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {status.st_dev, status.st_ino};
+}
+
+// Moves what stands at `from` (a link itself, never what it points to) into
+// the staging folder under `name`.
+bool projectMoveIn(const Helper::PrivateFolder& staging, const QString& from, const QString& name)
+{
+    return ::renameat(AT_FDCWD, QFile::encodeName(from).constData(), staging.Descriptor(),
+                      QFile::encodeName(name).constData()) == 0;
+}
+
 void showIncompatible(QWidget* parent, const QString& text)
 {
     HDRMessageBox box(parent, QMessageBox::Warning, QCoreApplication::translate("HDRMainWindow", "Warnung"), text,
@@ -176,13 +205,17 @@ bool CProjectManager::SaveProjectFiles()
         fail(names.folder);
         return false;
     }
-    QTemporaryDir staging(names.folder + "/." + names.baseName + ".quorvelsave-XXXXXX");
-    const QString stagedFile = staging.path() + "/project.ini";
-    const QString stagedData = staging.path() + "/data";
-    if (!staging.isValid() || !QDir().mkdir(stagedData)) {
+    // The staging folder may sit in a folder others can write: it is used
+    // only through the descriptor it was made with, so a link put at its name
+    // redirects nothing, and only what it holds is removed with it.
+    const std::unique_ptr<Helper::PrivateFolder> staging =
+        Helper::PrivateFolder::Create(names.folder, "." + names.baseName + ".quorvelsave-");
+    if (!staging || !QDir().mkdir(staging->Path("data"))) {
         fail(path);
         return false;
     }
+    const QString stagedFile = staging->Path("project.ini");
+    const QString stagedData = staging->Path("data");
 
     {
         QSettings settings(stagedFile, QSettings::IniFormat);
@@ -232,12 +265,23 @@ bool CProjectManager::SaveProjectFiles()
         }
     }
 
-    // The earlier data folder's subfolders (undo levels) stay with the
-    // project; its files are replaced by the new ones.
+    // The earlier data folder moves into the staging folder first: its
+    // subfolders (undo levels) are sorted there, where no one else can act.
+    // Its files are replaced by the new ones.
+    const QString replacedData = staging->Path("replaced");
     QStringList kept;
     if (dataExists) {
-        for (const QString& name : QDir(names.dataFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-            if (withUndo && isReplacedUndoFolder(name, names.dataFolder, m_window.m_iUndoLevel)) {
+        const bool moved = projectMoveIn(*staging, names.dataFolder, "replaced");
+        // What stood at the name when it was moved is what the save replaces:
+        // something else put there since goes back.
+        if (!moved || !isRealFolder(replacedData)) {
+            if (moved)
+                staging->MoveOut("replaced", names.dataFolder);
+            fail(names.folder);
+            return false;
+        }
+        for (const QString& name : QDir(replacedData).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (withUndo && isReplacedUndoFolder(name, replacedData, m_window.m_iUndoLevel)) {
                 printf("removeDir: %s\n", qPrintable(names.dataFolder + "/" + name));
                 continue;
             }
@@ -246,22 +290,29 @@ bool CProjectManager::SaveProjectFiles()
                 continue;
             kept.append(name);
         }
-        if (!moveSubfolders(names.dataFolder, stagedData, kept)) {
-            fail(names.folder);
-            return false;
-        }
     }
-    const QString replacedData = staging.path() + "/replaced";
-    if (dataExists && !QDir().rename(names.dataFolder, replacedData)) {
-        moveSubfolders(stagedData, names.dataFolder, kept);
+    // Puts the earlier data folder back; when that fails it is kept where it
+    // is rather than removed with the staging folder.
+    const auto restoreEarlier = [&](bool withSubfolders) {
+        if (!dataExists)
+            return;
+        if (withSubfolders)
+            moveSubfolders(stagedData, replacedData, kept);
+        if (!staging->MoveOut("replaced", names.dataFolder))
+            staging->Keep();
+    };
+    if (dataExists && !moveSubfolders(replacedData, stagedData, kept)) {
+        restoreEarlier(false);
         fail(names.folder);
         return false;
     }
-    if (!QDir().rename(stagedData, names.dataFolder)) {
-        if (dataExists) {
-            QDir().rename(replacedData, names.dataFolder);
-            moveSubfolders(stagedData, names.dataFolder, kept);
-        }
+    // A private project stays private: the new data folder and its files
+    // take the modes of the ones they replace.
+    if (dataExists)
+        Helper::KeepOlderModes(stagedData, replacedData);
+    const SProjectEntryId newData = projectEntryId(stagedData);
+    if (!staging->MoveOut("data", names.dataFolder)) {
+        restoreEarlier(true);
         fail(names.folder);
         return false;
     }
@@ -271,19 +322,14 @@ bool CProjectManager::SaveProjectFiles()
         return std::rename(QFile::encodeName(stagedFile).constData(), temporaryName.constData()) == 0;
     });
     if (replaced != Helper::EReplaceResult::eWritten) {
-        QDir().rename(names.dataFolder, stagedData);
-        if (dataExists) {
-            QDir().rename(replacedData, names.dataFolder);
-            moveSubfolders(stagedData, names.dataFolder, kept);
-        }
+        // Only the folder this save put there goes back, never what someone
+        // else may have put at its name since.
+        if (projectEntryId(names.dataFolder) == newData)
+            projectMoveIn(*staging, names.dataFolder, "data");
+        restoreEarlier(true);
         fail(path);
         return false;
     }
-
-    // A private project stays private: the new data folder and its files
-    // take the modes of the ones they replaced.
-    if (dataExists)
-        Helper::KeepOlderModes(names.dataFolder, replacedData);
 
     ProgressSetValue(kCategorySave, 1.0f);
     m_window.saveProjectAct->setEnabled(false);

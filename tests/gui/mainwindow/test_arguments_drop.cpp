@@ -208,16 +208,23 @@ TEST_F(ArgumentsDrop, RawSwitchHoldsForOneLoadOnly)
         bool rawOnImport;
         int rawFlag;
         bool groupsKept;
+        QString checked = "a.cr2";
     };
-    // The file is no picture: only its check is seen.
-    QFile file(File("a.cr2"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("x");
-    file.close();
+    // The files are no pictures: only their checks are seen.
+    for (const char* name : {"a.cr2", "r -rawdevelopment s.cr2"}) {
+        QFile file(File(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
     const Case cases[] = {
         {"switch", "-rawdevelopment " + File("a.cr2"), false, 1, true},
         {"no switch, option off: groups unchecked", File("a.cr2"), false, 0, false},
         {"no switch, option on", File("a.cr2"), true, 1, true},
+        // A name holding the switch's text is not cut; the switch of its own
+        // still counts, wherever it stood.
+        {"switch after a name holding its text",
+         JoinedArguments({File("r -rawdevelopment s.cr2"), "-rawdevelopment"}), false, 1, true,
+         "r -rawdevelopment s.cr2"},
     };
     Start();
     testsupport::ContinueClicker clicker;
@@ -231,7 +238,7 @@ TEST_F(ArgumentsDrop, RawSwitchHoldsForOneLoadOnly)
         LoadRecorder recorder(raw);
         Window()->receiveMessage(c.argument);
 
-        EXPECT_EQ(recorder.checked, QStringList{"a.cr2"});
+        EXPECT_EQ(recorder.checked, QStringList{c.checked});
         EXPECT_EQ(recorder.rawFlags, QList<int>{c.rawFlag});
         EXPECT_EQ(recorder.saveQueries, QList<int>{0});
         EXPECT_EQ(recorder.colourGroupChecked, QList<bool>{c.groupsKept});

@@ -25,6 +25,8 @@
 #include "tests/support/continue_clicker.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/modal_box_answerer.h"
+#include "tests/support/other_user.h"
+#include "tests/support/swapping_stranger.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -339,6 +341,33 @@ TEST_F(BatchRunTest, ResultsThatCannotBeWrittenAreNamedAndNotDone)
             EXPECT_TRUE(shape.contains("type 11")) << shape.toStdString();  // FIT_RGBF
         }
     }
+}
+
+// Another user who can write the target folder swaps the writer's staging
+// folder for a link the moment it appears: the result is still the run's own
+// regular file, nothing elsewhere changes, and "1/1" is said only then.
+TEST_F(BatchRunTest, AStrangerInTheTargetFolderRedirectsNothing)
+{
+    batchRunWriteImage(source.path() + "/good.png", FIF_PNG, 64, 48, 120);
+    testsupport::SharedPlace place;
+    ASSERT_TRUE(place.Made());
+    Open(false, ".jpg");
+    Scan(source.path());
+    ASSERT_EQ(batch->m_vSeriesWidgets.size(), 1);
+    QStringList messages;
+    int swaps = 0;
+    {
+        testsupport::SwappingStranger stranger(place.shared(), place.elsewhere(), place.precious());
+        messages = Run(place.shared());
+        swaps = stranger.Swaps();
+    }
+    const std::string log = messages.join("\n").toStdString();
+    EXPECT_EQ(swaps, 1);
+    EXPECT_TRUE(messages.contains("1/1 abgeschlossen")) << log;
+    const QString result = place.shared() + "/good.jpg";
+    EXPECT_TRUE(QFileInfo(result).isFile() && !QFileInfo(result).isSymLink()) << log;
+    EXPECT_EQ(FreeImage_GetFileType(QFile::encodeName(result).constData(), 0), FIF_JPEG);
+    EXPECT_TRUE(place.Untouched());
 }
 
 TEST_F(BatchRunTest, StopFinishesTheSeriesInHandAndLeavesTheRest)

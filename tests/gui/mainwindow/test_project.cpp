@@ -13,8 +13,11 @@
 #include "model/exposure_series.h"
 #include "model/project_participant.h"
 #include "tests/support/modal_box_answerer.h"
+#include "tests/support/other_user.h"
+#include "tests/support/swapping_stranger.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -82,6 +85,27 @@ void writeProjectFile(const QString& path, const QByteArray& content)
 QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Every file below folder with its content, every folder with its name.
+std::string projectTreeOf(const QString& folder)
+{
+    QStringList tree;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        const QString name = entry.absoluteFilePath().mid(folder.size());
+        tree << (entry.isDir() ? name + "/" : name + "=" + QString::fromUtf8(readProjectFile(entry.absoluteFilePath())));
+    }
+    tree.sort();
+    return tree.join("\n").toStdString();
+}
+
+bool isRegularProjectFile(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace
@@ -258,6 +282,48 @@ TEST_F(ProjectTest, AFailedSaveLeavesTheEarlierProject)
     EXPECT_EQ(readProjectFile(m_folder + "/blocked.quorvelProject"), "[General]\nVersion=200\n");
     EXPECT_EQ(readProjectFile(m_folder + "/blocked.quorveldata"), "a file");
     EXPECT_EQ(entriesOf(m_folder).size(), 4);
+}
+
+// Another user who can write the project's folder swaps each staging folder
+// the save makes there for a link to a folder of the user's with files and
+// subfolders, the moment it appears: the save works on what it made only,
+// writes the project where it was asked to and deletes nothing elsewhere.
+TEST_F(ProjectTest, AStrangerSwappingTheStagingFolderRedirectsAndDeletesNothing)
+{
+    testsupport::SharedPlace place;
+    ASSERT_TRUE(place.Made());
+    const QString photos = QFileInfo(place.elsewhere()).path() + "/photos";
+    writeProjectFile(photos + "/a.jpg", "a");
+    writeProjectFile(photos + "/.hidden", "h");
+    writeProjectFile(photos + "/2024/b.jpg", "b");
+    writeProjectFile(photos + "/2024/summer/c.jpg", "c");
+    const std::string photosBefore = projectTreeOf(photos);
+    m_folder = place.shared();
+    LoadDocument();
+    testsupport::ContinueClicker clicker;
+    testsupport::SwappingStranger stranger(place.shared(), photos, place.precious());
+
+    const QString path = SaveAs("o");
+    ASSERT_EQ(path, m_folder + "/o.quorvelProject");
+    const int firstSwaps = stranger.Swaps();
+    // Saved again over the first: the earlier data folder with an undo level.
+    writeProjectFile(m_folder + "/o.quorveldata/temp0/undo.dat", "level");
+    m_participant->value = 9;
+    Window()->saveProject();
+
+    // The project's staging folder and the file writer's, each save.
+    EXPECT_EQ(firstSwaps, 2);
+    EXPECT_EQ(stranger.Swaps(), 4);
+    EXPECT_FALSE(clicker.log.contains("Dateifehler")) << clicker.log.toStdString();
+    EXPECT_FALSE(Window()->saveProjectAct->isEnabled());
+    EXPECT_EQ(projectTreeOf(photos), photosBefore);
+    EXPECT_TRUE(place.Untouched());
+    EXPECT_TRUE(isRegularProjectFile(path));
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Small/value").toInt(), 9);
+    const QString data = m_folder + "/o.quorveldata";
+    EXPECT_TRUE(QFileInfo(data).isDir() && !QFileInfo(data).isSymLink());
+    EXPECT_EQ(readProjectFile(data + "/small.dat"), "small");
+    EXPECT_EQ(readProjectFile(data + "/temp0/undo.dat"), "level");
 }
 
 TEST_F(ProjectTest, RejectedProjectFilesEmptyThePath)

@@ -3,6 +3,7 @@
 // place rather than shown and then moved.
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/support/drawn_contrast.h"
 
 #include "engine/progress/progress_thread.h"
 #include "gui/mainwindow/loading/refusal_notice.h"
@@ -10,15 +11,11 @@
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/progress/progress_window.h"
 
-#include <QHash>
-#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace {
 
@@ -30,32 +27,6 @@ QMessageBox* openRefusalNotice()
             return box;
     }
     return nullptr;
-}
-
-// The contrast of a text drawn in `ink` on the area: the area's background is
-// the colour most of its pixels have (the ink's edges are smoothed, so the
-// drawn glyphs alone would understate it).
-double drawnContrast(const QImage& area, const QColor& ink)
-{
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x)
-            ++counts[area.pixel(x, y)];
-    QRgb background = 0;
-    int most = -1;
-    for (auto it = counts.begin(); it != counts.end(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
-    }
-    // The glyphs are drawn in it: some pixel stands at least nearly as far.
-    double drawn = 1.0;
-    for (auto it = counts.begin(); it != counts.end(); ++it)
-        drawn = std::max(drawn, ContrastRatio(QColor(it.key()), QColor(background)));
-    const double declared = ContrastRatio(ink, QColor(background));
-    EXPECT_GE(drawn, 0.9 * declared);
-    return declared;
 }
 
 struct NoticeTheme {
@@ -127,7 +98,7 @@ TEST_F(RefusalNotice, ItsTextsAreReadableInEveryTheme)
                 continue;
             ++measured;
             const QRect area(label->mapTo(notice, QPoint(0, 0)), label->size());
-            EXPECT_GE(drawnContrast(drawn.copy(area), label->palette().color(label->foregroundRole())),
+            EXPECT_GE(testsupport::DrawnContrast(drawn.copy(area), label->palette().color(label->foregroundRole())),
                       CRefusalNotice::kMinimumContrast)
                 << label->text().toStdString();
         }
@@ -135,7 +106,7 @@ TEST_F(RefusalNotice, ItsTextsAreReadableInEveryTheme)
         for (QPushButton* button : notice->findChildren<QPushButton*>()) {
             // Inside its border.
             const QRect area = QRect(button->mapTo(notice, QPoint(0, 0)), button->size()).adjusted(3, 3, -3, -3);
-            EXPECT_GE(drawnContrast(drawn.copy(area), button->palette().color(button->foregroundRole())),
+            EXPECT_GE(testsupport::DrawnContrast(drawn.copy(area), button->palette().color(button->foregroundRole())),
                       CRefusalNotice::kMinimumContrast)
                 << button->text().toStdString();
         }

@@ -40,7 +40,8 @@ TEST_F(ButtonStyles, CheckableButtonMixesTheEngineBackgroundWithGreen)
     EXPECT_FALSE(sheet.contains("STYLE_"));
 }
 
-TEST_F(ButtonStyles, RedDiffersFromGreenOnlyInTheNormalFill)
+// The normal state's text is the shade that reads on its own fill.
+TEST_F(ButtonStyles, RedDiffersFromGreenOnlyInTheNormalState)
 {
     QPushButton green;
     QPushButton red;
@@ -50,10 +51,11 @@ TEST_F(ButtonStyles, RedDiffersFromGreenOnlyInTheNormalFill)
     EXPECT_TRUE(greenSheet.startsWith("QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
                                       "stop: 0 #6f8f6f, stop: 1 #5f7f5f);"));
     EXPECT_FALSE(greenSheet.contains("STYLE_"));
-    QString redAsGreen = red.styleSheet();
-    redAsGreen.replace("stop: 0 #8f6f6f, stop: 1 #7f5f5f", "stop: 0 #6f8f6f, stop: 1 #5f7f5f");
-    EXPECT_NE(red.styleSheet(), greenSheet);
-    EXPECT_EQ(redAsGreen, greenSheet);
+    EXPECT_TRUE(red.styleSheet().startsWith("QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
+                                            "y2: 1, stop: 0 #8f6f6f, stop: 1 #7f5f5f);"));
+    const auto otherStates = [](const QString& sheet) { return sheet.mid(sheet.indexOf("QPushButton:disabled")); };
+    EXPECT_FALSE(otherStates(greenSheet).isEmpty());
+    EXPECT_EQ(otherStates(red.styleSheet()), otherStates(greenSheet));
 }
 
 TEST_F(ButtonStyles, DisabledAccentButtonFollowsTheTheme)

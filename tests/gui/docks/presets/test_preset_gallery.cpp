@@ -6,12 +6,20 @@
 #include "gui/options/dialog_options.h"
 #include "postprocessing/post_processing.h"
 #include "tests/gui/docks/presets/preset_commands_fixture.h"
+#include "tests/support/other_user.h"
+#include "tests/support/swapping_stranger.h"
 
 #include <FreeImage.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -155,6 +163,154 @@ TEST_F(PresetGalleryTest, CancellingTheFolderWritesNothing)
     Dock()->galleryButtonClicked();
     EXPECT_TRUE(QDir(m_base).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// The gallery folder's name for a moment.
+QString galleryTestFolderName(const QDateTime& at)
+{
+    return QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORVEL") + " Gallery " +
+           at.toString("yyyyMMdd_HHmmss");
+}
+
+// Every entry below folder: a link with its target, a file with its bytes.
+QStringList galleryTestTree(const QString& folder)
+{
+    QStringList tree;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        const QString name = entry.absoluteFilePath().mid(folder.size());
+        if (entry.isSymLink()) {
+            tree << name + " -> " + entry.symLinkTarget();
+        } else if (entry.isDir()) {
+            tree << name + "/";
+        } else {
+            QFile file(entry.absoluteFilePath());
+            tree << name + " " + (file.open(QIODevice::ReadOnly) ? file.readAll().toHex() : QByteArray());
+        }
+    }
+    tree.sort();
+    return tree;
+}
+
+bool galleryTestIsOwn(const QString& path, bool folder)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
+           (folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode)) && status.st_uid == ::geteuid();
+}
+
+// The stranger has put links at the names the coming seconds give a gallery
+// (to `elsewhere`) and folders of its own holding "Alle.html" -> `precious`
+// and "images" -> `elsewhere`; in the plain shared folder it also swaps the
+// first folder the run makes. The gallery goes into a folder it made itself;
+// one whose every folder is taken over says so and opens nothing.
+TEST_F(PresetGalleryTest, AGalleryWritesOnlyIntoFoldersItMadeItself)
+{
+    Build({"Eins"});
+    struct Case {
+        const char* name;
+        mode_t sharedMode;
+        int swapLimit;
+        bool written;
+    };
+    for (const Case& c : {Case{"open folder", 0777, 1, true}, Case{"sticky folder", 01777, 1, true},
+                          Case{"every folder taken over", 0777, 1000, false}}) {
+        SCOPED_TRACE(c.name);
+        testsupport::SharedPlace place(c.sharedMode);
+        ASSERT_TRUE(place.Made());
+        m_base = place.shared();
+        opened.clear();
+        QList<QByteArray> planted;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int s = -2; s < 60; ++s)
+            planted << QFile::encodeName(place.shared() + "/" + galleryTestFolderName(now.addSecs(s)));
+        const QByteArray elsewhere = QFile::encodeName(place.elsewhere());
+        const QByteArray precious = QFile::encodeName(place.precious());
+        ASSERT_TRUE(testsupport::AsOtherUser([&] {
+            for (qsizetype i = 0; i < planted.size(); ++i) {
+                const QByteArray& name = planted[i];
+                const bool ok = i % 2 == 0 ? ::symlink(elsewhere.constData(), name.constData()) == 0
+                                           : ::mkdir(name.constData(), 0777) == 0 && ::chmod(name.constData(), 0777) == 0 &&
+                                                 ::symlink(precious.constData(), (name + "/Alle.html").constData()) == 0 &&
+                                                 ::symlink(elsewhere.constData(), (name + "/images").constData()) == 0;
+                if (!ok)
+                    return false;
+            }
+            return true;
+        }));
+        const QStringList before = galleryTestTree(place.shared());
+        QString said;
+        answer = [&said](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                said = box->text();
+            if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR"); !shots.isEmpty())
+                dialog.grab().save(shots + "/gallery_folder_taken.png");
+            return int(QDialog::Rejected);
+        };
+        {
+            testsupport::SwappingStranger stranger(place.shared(), place.elsewhere(), place.precious(), c.swapLimit);
+            Dock()->galleryButtonClicked();
+            EXPECT_EQ(stranger.Swaps(), c.sharedMode == 0777 ? std::min(c.swapLimit, 3) : 0);
+        }
+        answer = {};
+        EXPECT_TRUE(place.Untouched());
+        QStringList after = galleryTestTree(place.shared());
+        for (const QString& entry : before)
+            EXPECT_TRUE(after.removeOne(entry)) << entry.toStdString();
+        if (!c.written) {
+            EXPECT_TRUE(said.startsWith("Der Ordner für die Galerie konnte nicht angelegt werden:")) << said.toStdString();
+            EXPECT_TRUE(opened.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        ASSERT_EQ(opened.size(), 1);
+        const QString page = opened.first().toLocalFile();
+        const QString folder = QFileInfo(page).path();
+        EXPECT_EQ(QFileInfo(folder).path(), place.shared());
+        EXPECT_TRUE(galleryTestIsOwn(folder, true));
+        EXPECT_TRUE(galleryTestIsOwn(page, false));
+        EXPECT_TRUE(galleryTestIsOwn(folder + "/images/Alle", true));
+        for (const char* picture : {"000_Originalbild.jpg", "001_Eins.jpg"}) {
+            EXPECT_TRUE(galleryTestIsOwn(folder + "/images/Alle/" + picture, false)) << picture;
+            EXPECT_TRUE(IsJpeg(folder + "/images/Alle/" + picture)) << picture;
+        }
+    }
+}
+
+// Two windows of one user make galleries into one folder within the same
+// second: the second finds the first's name taken (the first's folder, or one
+// like it at each of the coming seconds) and makes its own beside it.
+TEST_F(PresetGalleryTest, TwoGalleriesInOneSecondGetTwoFolders)
+{
+    Build({"Eins"});
+    Dock()->galleryButtonClicked();
+    ASSERT_EQ(opened.size(), 1);
+    const QString first = QFileInfo(opened.first().toLocalFile()).path();
+    const QStringList firstTree = galleryTestTree(first);
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList taken{first};
+    for (int s = 0; s < 30; ++s) {
+        const QString name = m_base + "/" + galleryTestFolderName(now.addSecs(s));
+        if (QFileInfo::exists(name))
+            continue;
+        ASSERT_TRUE(QDir().mkpath(name + "/images/Alle"));
+        for (const QString& file : QDir(first + "/images/Alle").entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(first + "/images/Alle/" + file, name + "/images/Alle/" + file));
+        ASSERT_TRUE(QFile::copy(first + "/Alle.html", name + "/Alle.html"));
+        taken << name;
+    }
+    // The second window's picture differs.
+    LoadDocument(80, 48);
+    Dock()->galleryButtonClicked();
+    ASSERT_EQ(opened.size(), 2);
+    const QString second = QFileInfo(opened.last().toLocalFile()).path();
+    EXPECT_FALSE(taken.contains(second)) << second.toStdString();
+    for (const QString& folder : taken)
+        EXPECT_EQ(galleryTestTree(folder).join("\n").toStdString(), firstTree.join("\n").toStdString())
+            << folder.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(second + "/images/Alle/000_Originalbild.jpg"));
 }
 
 }  // namespace

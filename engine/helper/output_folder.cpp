@@ -1,0 +1,193 @@
+#include "engine/helper/output_folder.h"
+
+#include "engine/helper/private_folder.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Helper {
+
+namespace {
+
+// The process's umask, read without changing it (umask() would, for every
+// thread at once).
+mode_t outputFolderUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask & 0777);
+            }
+        }
+    }
+    return 022;
+}
+
+bool outputFolderIsEmpty(int fd)
+{
+    const int listFd = ::dup(fd);
+    DIR* listing = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (!listing) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return false;
+    }
+    bool empty = true;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(listing);
+    return empty;
+}
+
+// Makes name in the folder at parentFd and opens what stands there then,
+// without following a link. It is the folder made here only when it is this
+// user's, still has the mode it was made with and is empty: anything swapped
+// in at the name in between fails one of these, and `takenOver` tells.
+int outputFolderMake(int parentFd, const QByteArray& name, const QString& madeAt, bool* takenOver)
+{
+    *takenOver = false;
+    if (::mkdirat(parentFd, name.constData(), 0700) != 0)
+        return -1;
+    NoteCreatedEntry(madeAt);
+    int fd;
+    do
+        fd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
+        (status.st_mode & 07777) != 0700 || !outputFolderIsEmpty(fd) ||
+        ::fchmod(fd, 0777 & ~outputFolderUmask()) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        *takenOver = true;
+        return -1;
+    }
+    return fd;
+}
+
+// Folders taken over right after they were made before a run gives up: one
+// who does it every time keeps the run from ever having a folder of its own.
+constexpr int kOutputFolderTakeOvers = 3;
+
+}  // namespace
+
+OutputFolder::OutputFolder(int parentFd, int fd, const QString& name, const QString& madeAt)
+    : m_parentFd(parentFd), m_fd(fd), m_name(name), m_madeAt(madeAt)
+{
+}
+
+std::unique_ptr<OutputFolder> OutputFolder::Create(const QString& parent, const QString& name,
+                                                   const QString& numbered, QString* reason)
+{
+    // The chosen folder itself may be a link the user made: it is followed.
+    int parentFd;
+    do
+        parentFd = ::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (parentFd < 0 && errno == EINTR);
+    if (parentFd < 0) {
+        if (reason)
+            *reason = QStringLiteral("%1: %2").arg(parent, QString::fromLocal8Bit(std::strerror(errno)));
+        return nullptr;
+    }
+    int error = EEXIST;
+    int takeOvers = 0;
+    const int attempts = numbered.isEmpty() ? 1 : 1000;
+    for (int n = 1; n <= attempts && error == EEXIST && takeOvers < kOutputFolderTakeOvers; ++n) {
+        const QString candidate = n == 1 ? name : name + numbered.arg(n);
+        bool takenOver = false;
+        const int fd = outputFolderMake(parentFd, QFile::encodeName(candidate), parent + QLatin1Char('/') + candidate,
+                                        &takenOver);
+        if (fd >= 0)
+            return std::unique_ptr<OutputFolder>(
+                new OutputFolder(parentFd, fd, candidate, parent + QLatin1Char('/') + candidate));
+        error = takenOver ? EEXIST : errno;
+        takeOvers += takenOver ? 1 : 0;
+    }
+    ::close(parentFd);
+    // Taken over each time: the system's text for a name in use.
+    if (reason)
+        *reason = QStringLiteral("%1: %2").arg(parent + QLatin1Char('/') + name,
+                                               QString::fromLocal8Bit(std::strerror(error)));
+    return nullptr;
+}
+
+OutputFolder::~OutputFolder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (m_parentFd >= 0)
+        ::close(m_parentFd);
+}
+
+std::unique_ptr<OutputFolder> OutputFolder::CreateFolder(const QString& name, QString* reason) const
+{
+    const int parentFd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    bool takenOver = false;
+    const int fd = parentFd < 0 ? -1
+                                : outputFolderMake(parentFd, QFile::encodeName(name), m_madeAt + QLatin1Char('/') + name,
+                                                   &takenOver);
+    if (fd < 0) {
+        const int error = takenOver ? EEXIST : errno;
+        if (parentFd >= 0)
+            ::close(parentFd);
+        if (reason)
+            *reason = QStringLiteral("%1: %2").arg(m_madeAt + QLatin1Char('/') + name,
+                                                   QString::fromLocal8Bit(std::strerror(error)));
+        return nullptr;
+    }
+    return std::unique_ptr<OutputFolder>(new OutputFolder(parentFd, fd, name, m_madeAt + QLatin1Char('/') + name));
+}
+
+QString OutputFolder::Path(const QString& name) const
+{
+    // By the process id, not "self": a tool started from here has its own.
+    return QStringLiteral("/proc/%1/fd/%2/").arg(long(::getpid())).arg(m_fd) + name;
+}
+
+bool OutputFolder::StillAtItsName() const
+{
+    struct stat own {};
+    struct stat named {};
+    return ::fstat(m_fd, &own) == 0 &&
+           ::fstatat(m_parentFd, QFile::encodeName(m_name).constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == own.st_dev && named.st_ino == own.st_ino;
+}
+
+void OutputFolder::Remove()
+{
+    RemoveFolderContent(m_fd);
+    if (StillAtItsName())
+        ::unlinkat(m_parentFd, QFile::encodeName(m_name).constData(), AT_REMOVEDIR);
+}
+
+QString ShownPath(const QString& path)
+{
+    static const QRegularExpression kShownPathDescriptor(QStringLiteral("^/proc/(\\d+)/fd/(\\d+)(/.*)?$"));
+    const QRegularExpressionMatch match = kShownPathDescriptor.match(path);
+    if (!match.hasMatch() || match.captured(1).toLongLong() != (long long)::getpid())
+        return path;
+    char target[4096];
+    const QByteArray link = QByteArrayLiteral("/proc/self/fd/") + match.captured(2).toLatin1();
+    const ssize_t size = ::readlink(link.constData(), target, sizeof(target) - 1);
+    if (size <= 0 || target[0] != '/')
+        return path;
+    return QFile::decodeName(QByteArray(target, qsizetype(size))) + match.captured(3);
+}
+
+}  // namespace Helper

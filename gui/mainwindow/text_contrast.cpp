@@ -1,0 +1,88 @@
+#include "gui/mainwindow/text_contrast.h"
+
+#include "gui/mainwindow/style_tokens.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double RelativeLuminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& first, const QColor& second)
+{
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ReadableTextColour(const QColor& text, const QColor& background, double minimum)
+{
+    if (ContrastRatio(text, background) >= minimum)
+        return text;
+    const QColor target =
+        ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
+    constexpr int kSteps = 64;
+    for (int step = 1; step < kSteps; ++step) {
+        const double t = double(step) / kSteps;
+        const QColor shade = QColor::fromRgbF(float(text.redF() + t * (target.redF() - text.redF())),
+                                              float(text.greenF() + t * (target.greenF() - text.greenF())),
+                                              float(text.blueF() + t * (target.blueF() - text.blueF())));
+        // Rounded to the 8-bit colour that is drawn.
+        const QColor drawn(shade.red(), shade.green(), shade.blue());
+        if (ContrastRatio(drawn, background) >= minimum)
+            return drawn;
+    }
+    return target;
+}
+
+QColor ReadableTextColourOnAll(const QColor& text, std::initializer_list<QColor> backgrounds, double minimum)
+{
+    const auto worst = [&backgrounds](const QColor& colour) {
+        double lowest = 21.0;
+        for (const QColor& background : backgrounds)
+            lowest = std::min(lowest, ContrastRatio(colour, background));
+        return lowest;
+    };
+    QColor shade = text;
+    // Each step only moves the shade further from the background it failed on.
+    for (int pass = 0; pass < 3 && worst(shade) < minimum; ++pass)
+        for (const QColor& background : backgrounds)
+            shade = ReadableTextColour(shade, background, minimum);
+    if (worst(shade) >= minimum)
+        return shade;
+    return worst(Qt::black) >= worst(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor StyleTokenColour(const char* token)
+{
+    // Reading a colour hands the engine no view colours.
+    return QColor(ExpandStyleTokens(QStringLiteral("#") + QLatin1String(token),
+                                    STYLE_ALL_GROUPS & ~STYLE_GROUP_ENGINE_COLORS));
+}
+
+QString ReadableBoxStyleSheet()
+{
+    // Flat colours in every state, so that the one text colour per part holds
+    // wherever the pointer is; hover and focus show in the border only.
+    const QColor background = StyleTokenColour("STYLE_BACKGROUND");
+    const QColor button = StyleTokenColour("STYLE_BACKGROUND+3");
+    return QStringLiteral(" QMessageBox { background-color: %1; }"
+                          " QMessageBox QLabel { background-color: transparent; color: %2; }"
+                          " QMessageBox QPushButton, QMessageBox QPushButton:hover, QMessageBox QPushButton:pressed"
+                          " { background-color: %3; color: %4; border: 1px solid %5; }"
+                          " QMessageBox QPushButton:hover, QMessageBox QPushButton:focus { border: 1px solid %6; }")
+        .arg(background.name(),
+             ReadableTextColour(StyleTokenColour("STYLE_TEXTCOLOR"), background, kMinimumTextContrast).name(),
+             button.name(),
+             ReadableTextColour(StyleTokenColour("STYLE_TEXTCOLOR+1"), button, kMinimumTextContrast).name(),
+             StyleTokenColour("STYLE_BORDERCOLOR+1").name(), StyleTokenColour("STYLE_MAINCOLOR+3").name());
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// Texts that stay readable on the theme's colours. The theme's palette is
+// computed from one base colour, and some base colours (a light grey, pure
+// black) give text shades too close to the background; the windows that must
+// stay readable in every theme draw their texts in the nearest shade that
+// keeps at least kMinimumTextContrast.
+
+#include <QColor>
+#include <QString>
+
+#include <initializer_list>
+
+// What every readable text keeps against its background, in every theme.
+inline constexpr double kMinimumTextContrast = 4.5;
+
+// The contrast ratio of two colours by their relative luminance, as the web
+// accessibility guidelines define it: 1 (equal) to 21 (black on white).
+double ContrastRatio(const QColor& first, const QColor& second);
+// `text` when it has at least `minimum` contrast on `background`; else the
+// first shade on the way from it to black or to white (whichever stands
+// further from the background) that has.
+QColor ReadableTextColour(const QColor& text, const QColor& background, double minimum);
+
+// The same for a text drawn on several backgrounds (a gradient's stops, the
+// states of a button): a shade readable on each of them, else black or white,
+// whichever reads better on the worst.
+QColor ReadableTextColourOnAll(const QColor& text, std::initializer_list<QColor> backgrounds, double minimum);
+
+// A colour of the active theme by its style token ("STYLE_BACKGROUND+3").
+QColor StyleTokenColour(const char* token);
+
+// Rules for the window's style sheet that give every message box below it
+// the theme's background with readable texts and buttons.
+QString ReadableBoxStyleSheet();

@@ -1,0 +1,163 @@
+// The window's message boxes as they are drawn in every theme, and a stored
+// free colour that the colour field never offers: texts and buttons keep a
+// contrast of at least 4.5:1.
+
+#include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/support/drawn_contrast.h"
+
+#include "engine/render/style_color_field.h"
+#include "gui/mainwindow/style_tokens.h"
+#include "gui/mainwindow/themed_question_box.h"
+#include "gui/windows/style_select_window.h"
+#include "tests/support/modal_box_answerer.h"
+#include "video/movie_handling.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+
+class BoxContrast : public MainWindowTest
+{
+protected:
+    void TearDown() override
+    {
+        testsupport::CancelModalBoxAnswers();
+        GetStyleState() = SStyleState();
+        MainWindowTest::TearDown();
+    }
+
+    // Asks the stop question of a video run, as the run does, checks how the
+    // box is drawn and answers "Nein".
+    void ExpectReadableStopQuestion()
+    {
+        bool seen = false;
+        testsupport::AnswerNextModalBox("Nein", [&seen](QWidget* box) {
+            seen = true;
+            const QImage drawn = box->grab().toImage();
+            int texts = 0;
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                ++texts;
+                EXPECT_GE(testsupport::DrawnContrast(drawn, box, label), kMinimumTextContrast)
+                    << label->text().toStdString();
+            }
+            EXPECT_EQ(texts, 1);
+            const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+            EXPECT_EQ(buttons.size(), 2);
+            for (QPushButton* button : buttons)
+                EXPECT_GE(testsupport::DrawnContrast(drawn, box, button, 3), kMinimumTextContrast)
+                    << button->text().toStdString();
+        });
+        EXPECT_FALSE(CMovieHandling::Host()->Ask("Videobearbeitung",
+                                                 "Soll die Videobearbeitung wirklich abgebrochen werden?", "Ja", "Nein"));
+        EXPECT_TRUE(seen);
+    }
+};
+
+}  // namespace
+
+TEST_F(BoxContrast, TheStopQuestionIsReadableInEveryTheme)
+{
+    Construct();
+    Window()->show();
+    for (const testsupport::ThemeCase& theme : testsupport::EveryThemeCase()) {
+        SCOPED_TRACE(theme.name);
+        GetStyleState().m_iStyleCode = theme.code;
+        GetStyleState().m_iStyleColor = theme.color;
+        Window()->setStyleSheetFromCSS();
+        ExpectReadableStopQuestion();
+    }
+}
+
+// The window's own question boxes with their green and red buttons.
+TEST_F(BoxContrast, TheThemedQuestionBoxesAreReadableInEveryTheme)
+{
+    Construct();
+    Window()->show();
+    for (const testsupport::ThemeCase& theme : testsupport::EveryThemeCase()) {
+        SCOPED_TRACE(theme.name);
+        GetStyleState().m_iStyleCode = theme.code;
+        GetStyleState().m_iStyleColor = theme.color;
+        Window()->setStyleSheetFromCSS();
+        CThemedQuestionBox question(QMessageBox::Question, "Bildsequenz stapeln", "Welche Art?",
+                                    {"Weiter", "Abbrechen", "Später"}, 90, 0, 1, 1);
+        bool seen = false;
+        testsupport::AnswerNextModalBox("Abbrechen", [&seen](QWidget* box) {
+            seen = true;
+            const QImage drawn = box->grab().toImage();
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    EXPECT_GE(testsupport::DrawnContrast(drawn, box, label), kMinimumTextContrast)
+                        << label->text().toStdString();
+            const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+            EXPECT_EQ(buttons.size(), 3);
+            for (QPushButton* button : buttons)
+                EXPECT_GE(testsupport::DrawnContrast(drawn, box, button, 3), kMinimumTextContrast)
+                    << button->text().toStdString();
+        });
+        EXPECT_EQ(question.Ask(), 1);
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST_F(BoxContrast, AStoredColourTheFieldNeverOffersIsBroughtIntoItsRange)
+{
+    // Every colour the field offers stays as it is.
+    for (int bright : {0, 1}) {
+        std::vector<uint32_t> field(350 * 150);
+        MP_RenderStyleColorField(field.data(), 350, 150, 350, -1.0f, -1.0f, bright);
+        for (size_t i = 0; i < field.size(); i += 97) {
+            const int colour = int(field[i] & 0xFFFFFFu);
+            ASSERT_EQ(HDRStyleSelectWindow::ColorInFieldRange(colour), colour) << std::hex << colour;
+        }
+    }
+
+    struct Stored {
+        int code;
+        int color;
+        bool kept;
+    };
+    const Stored cases[] = {
+        {99, 0x000000, false}, {99, 0xFFFFFF, false}, {99, 0x353535, false}, {99, 0x0000FF, false},
+        {7, 0x000000, false},  {99, 0x63635B, true},  {5, 0x6F5F5F, true},   {5, 0x000000, true},
+    };
+    for (const Stored& stored : cases) {
+        SCOPED_TRACE(QString("code %1, colour %2").arg(stored.code).arg(stored.color, 6, 16, QChar('0')).toStdString());
+        WriteUserFile("stylecode.ini", QString("[General]\nstylecode=%1\nstylecolor=%2\n")
+                                           .arg(stored.code)
+                                           .arg(stored.color)
+                                           .toLatin1());
+        const QStringList lines = Construct();
+        const int read = GetStyleState().m_iStyleColor;
+        EXPECT_TRUE(lines.contains(QString::asprintf("StyleColorFromFolderSettings: %x", unsigned(stored.color))));
+        if (stored.kept) {
+            EXPECT_EQ(read, stored.color);
+            continue;
+        }
+        EXPECT_EQ(HDRStyleSelectWindow::ColorInFieldRange(read), read);
+        EXPECT_TRUE(lines.contains(
+            QString::asprintf("StyleColorFromFolderSettings -> in the colour field's range: %x", unsigned(read))));
+        // A grey stays a grey.
+        if (stored.color == 0 || stored.color == 0xFFFFFF || stored.color == 0x353535)
+            EXPECT_TRUE(read == (read & 0xFF) * 0x010101) << std::hex << read;
+        // Out of black, the menus and the labels of the window are readable
+        // again (the light palette's greys are the light theme's).
+        if (((read >> 16) + ((read >> 8) & 0xFF) + (read & 0xFF)) / 3 >= 128)
+            continue;
+        EXPECT_GE(ContrastRatio(StyleTokenColour("STYLE_TEXTCOLOR"), StyleTokenColour("STYLE_BACKGROUND+2")),
+                  kMinimumTextContrast);
+        EXPECT_GE(ContrastRatio(StyleTokenColour("STYLE_TEXTCOLOR-1"), StyleTokenColour("STYLE_BACKGROUND")),
+                  kMinimumTextContrast);
+    }
+
+    // The stop question in the black the file held.
+    WriteUserFile("stylecode.ini", "[General]\nstylecode=99\nstylecolor=0\n");
+    Construct();
+    Window()->show();
+    ExpectReadableStopQuestion();
+}

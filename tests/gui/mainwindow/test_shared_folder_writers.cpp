@@ -1,0 +1,344 @@
+// What the window writes into a folder another user can write too, with that
+// user acting in it: swapping what the program makes there for links the
+// moment it appears, or planting links and folders in advance at the names a
+// run will take. Outputs end up regular files of the user's own content,
+// nothing outside the chosen path changes, a run that cannot write safely
+// says so, and two runs never share a folder.
+
+#include "tests/gui/mainwindow/main_window_fixture.h"
+
+#include "engine/helper/settings_file.h"
+#include "engine/settings.h"
+#include "gui/mainwindow/display/current_image.h"
+#include "gui/tools/stencil/stencil_painter.h"
+#include "gui/widgets/file_names.h"
+#include "postprocessing/post_processing.h"
+#include "tests/support/continue_clicker.h"
+#include "tests/support/other_user.h"
+#include "tests/support/swapping_stranger.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <FreeImage.h>
+
+#include <functional>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool sharedWritersIsRegular(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool sharedWritersIsOwnFolder(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::geteuid();
+}
+
+QByteArray sharedWritersRead(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every entry below folder with what it is: a link's target, a file's hash.
+QStringList sharedWritersTree(const QString& folder)
+{
+    QStringList tree;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        const QString name = entry.absoluteFilePath().mid(folder.size());
+        if (entry.isSymLink())
+            tree << name + " -> " + entry.symLinkTarget();
+        else if (entry.isDir())
+            tree << name + "/";
+        else
+            tree << name + " " +
+                        QCryptographicHash::hash(sharedWritersRead(entry.absoluteFilePath()), QCryptographicHash::Sha1)
+                            .toHex();
+    }
+    tree.sort();
+    return tree;
+}
+
+// The web animation's folder name for a moment.
+QString sharedWritersAnimationName(const QDateTime& at)
+{
+    return QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORVEL") + "_html_" +
+           at.toString("yyyyMMdd_HHmmss");
+}
+
+}  // namespace
+
+class SharedFolderWritersTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        MP_UI_SetScalingFactor(1.0f);
+        MP_UI_SetCancelRequest(0);
+        testsupport::ContinueClicker clicker;
+        Construct();
+        Window()->m_urlOpener = [this](const QUrl& url) {
+            m_opened << url;
+            return true;
+        };
+        Window()->m_folderDialog = [this](const QString&, const QString&) { return m_chosen; };
+        GUI::SetSaveFileFilterDialog(
+            [this](QWidget*, const QString&, const QString&, const QString&, QString*, QFileDialog::Options) {
+                return m_chosen;
+            });
+        Picture(64, 32);
+    }
+
+    void TearDown() override
+    {
+        testsupport::CancelModalBoxAnswers();
+        GUI::SetSaveFileFilterDialog({});
+        SetCurrentImage(nullptr, 0, 0);
+        MainWindowTest::TearDown();
+    }
+
+    void Picture(int width, int height, uint16_t base = 8000)
+    {
+        m_width = width;
+        m_height = height;
+        m_picture.assign(size_t(width) * height * 3, 0);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    m_picture[(size_t(y) * width + x) * 3 + c] = uint16_t(base + x * 20000 / width);
+        SetCurrentImage(m_picture.data(), width, height);
+    }
+
+    // The local files of the pages opened.
+    QStringList OpenedPages() const
+    {
+        QStringList pages;
+        for (const QUrl& url : m_opened)
+            pages << url.toLocalFile();
+        return pages;
+    }
+
+    std::vector<uint16_t> m_picture;
+    int m_width = 0;
+    int m_height = 0;
+    QString m_chosen;
+    QList<QUrl> m_opened;
+};
+
+// Each writer into `shared/o.<ending>` while the stranger swaps its staging
+// folder for a link to `elsewhere` (and anything else it makes there for a
+// link to the user's 0600 `precious`) the moment it appears.
+TEST_F(SharedFolderWritersTest, EveryWriterKeepsItsFileAndTouchesNothingElsewhere)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<bool(const QString& path)> write;
+        FREE_IMAGE_FORMAT picture;  // FIF_UNKNOWN: no picture
+    };
+    std::vector<quint16> mask(size_t(m_width) * m_height, 40000);
+    const auto image = [this](const QString& path) {
+        return Window()->SaveImageChecked(path, m_picture.data(), 90, false, nullptr, m_width, m_height, nullptr);
+    };
+    const Case cases[] = {
+        {"result as JPEG", "o.jpg", image, FIF_JPEG},
+        {"result as PNG", "o.png", image, FIF_PNG},
+        {"result as TIFF", "o.tiff", image, FIF_TIFF},
+        {"mask image", "o.tiff",
+         [&](const QString& path) {
+             m_chosen = path;
+             Window()->SaveMaskImage(m_width, m_height, mask.data());
+             return true;  // a failure shows in the progress window
+         },
+         FIF_TIFF},
+        {"texture set", "o.tdb", [this](const QString& path) { return Window()->SaveTextureSet(path) == 0; },
+         FIF_UNKNOWN},
+        {"animation movie", "o.mov",
+         [this](const QString& path) {
+             m_chosen = path;
+             m_opened.clear();
+             Window()->SaveAnimationMovie(80, "A", "T");
+             return OpenedPages() == QStringList{path};
+         },
+         FIF_UNKNOWN},
+        {"stencil export", "o.sec",
+         [](const QString& path) {
+             CStencilPainter painter(nullptr);
+             return painter.ExportTo(path);
+         },
+         FIF_UNKNOWN},
+        {"preset export", "o.ini",
+         [](const QString& path) {
+             CPostProcessing chain;
+             chain.SetDisplayName("Mine");
+             return chain.SavePresetAs(path, true);
+         },
+         FIF_UNKNOWN},
+        {"settings file", "s.ini",
+         [](const QString& path) {
+             return Helper::WriteSettingsFile(path, [](QSettings& settings) { settings.setValue("key", 7); });
+         },
+         FIF_UNKNOWN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::SharedPlace place;
+        ASSERT_TRUE(place.Made());
+        const QString target = place.shared() + "/" + c.file;
+        testsupport::ContinueClicker clicker;
+        QString box;
+        testsupport::AnswerNextModalWindowOf("QMessageBox", "OK", [&box](QWidget* shown) {
+            box = static_cast<QMessageBox*>(shown)->text();
+        });
+        bool written = false;
+        int swaps = 0;
+        {
+            testsupport::SwappingStranger stranger(place.shared(), place.elsewhere(), place.precious());
+            written = c.write(target);
+            swaps = stranger.Swaps();
+        }
+        testsupport::CancelModalBoxAnswers();
+        EXPECT_GE(swaps, 1);
+        EXPECT_TRUE(written);
+        EXPECT_TRUE(box.isEmpty()) << box.toStdString();
+        EXPECT_FALSE(clicker.log.contains("Dateifehler")) << clicker.log.toStdString();
+        EXPECT_TRUE(sharedWritersIsRegular(target));
+        const QByteArray content = sharedWritersRead(target);
+        EXPECT_FALSE(content.isEmpty());
+        EXPECT_NE(content, "precious");
+        if (c.picture != FIF_UNKNOWN)
+            EXPECT_EQ(FreeImage_GetFileType(QFile::encodeName(target).constData(), 0), c.picture);
+        EXPECT_TRUE(place.Untouched());
+    }
+}
+
+// The stranger has put links at the names the coming seconds give a web
+// animation (to `elsewhere`) and folders of its own with links in them (to
+// `precious`); in the plain shared folder it also swaps the first folder the
+// run makes. Each run makes a folder of its own under the next free name;
+// one whose every folder is taken over fails with a text and opens nothing.
+TEST_F(SharedFolderWritersTest, AWebAnimationWritesOnlyIntoAFolderItMadeItself)
+{
+    struct Case {
+        const char* name;
+        mode_t sharedMode;
+        int swapLimit;  // folders the stranger swaps during the run
+        bool written;
+    };
+    for (const Case& c : {Case{"open folder", 0777, 1, true}, Case{"sticky folder", 01777, 1, true},
+                          Case{"every folder taken over", 0777, 1000, false}}) {
+        SCOPED_TRACE(c.name);
+        testsupport::SharedPlace place(c.sharedMode);
+        ASSERT_TRUE(place.Made());
+        m_chosen = place.shared();
+        m_opened.clear();
+        // Two seconds back and a minute ahead: links and folders in turn.
+        QList<QByteArray> planted;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int s = -2; s < 60; ++s)
+            planted << QFile::encodeName(place.shared() + "/" + sharedWritersAnimationName(now.addSecs(s)));
+        const QByteArray elsewhere = QFile::encodeName(place.elsewhere());
+        const QByteArray precious = QFile::encodeName(place.precious());
+        ASSERT_TRUE(testsupport::AsOtherUser([&] {
+            for (qsizetype i = 0; i < planted.size(); ++i) {
+                const QByteArray& name = planted[i];
+                const bool ok = i % 2 == 0 ? ::symlink(elsewhere.constData(), name.constData()) == 0
+                                           : ::mkdir(name.constData(), 0777) == 0 && ::chmod(name.constData(), 0777) == 0 &&
+                                                 ::symlink(precious.constData(), (name + "/Web.html").constData()) == 0 &&
+                                                 ::symlink(elsewhere.constData(), (name + "/ImageSequence").constData()) == 0;
+                if (!ok)
+                    return false;
+            }
+            return true;
+        }));
+        const QStringList before = sharedWritersTree(place.shared());
+
+        testsupport::ContinueClicker clicker;
+        {
+            testsupport::SwappingStranger stranger(place.shared(), place.elsewhere(), place.precious(), c.swapLimit);
+            Window()->SaveWebAnimation(80, "A", "T");
+            EXPECT_EQ(stranger.Swaps(), c.sharedMode == 0777 ? std::min(c.swapLimit, 3) : 0);
+        }
+        EXPECT_TRUE(place.Untouched());
+        // What the stranger planted is as it was.
+        QStringList after = sharedWritersTree(place.shared());
+        for (const QString& entry : before)
+            EXPECT_TRUE(after.removeOne(entry)) << entry.toStdString();
+        if (!c.written) {
+            EXPECT_TRUE(clicker.log.contains(QRegularExpression("Dateifehler: .*_html_[0-9_]+ konnte nicht erstellt werden")))
+                << clicker.log.toStdString();
+            EXPECT_TRUE(m_opened.isEmpty());
+            continue;
+        }
+        EXPECT_FALSE(clicker.log.contains("Dateifehler")) << clicker.log.toStdString();
+        ASSERT_EQ(m_opened.size(), 1);
+        const QString page = m_opened.first().toLocalFile();
+        const QString folder = QFileInfo(page).path();
+        EXPECT_EQ(QFileInfo(folder).path(), place.shared());
+        EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(sharedWritersAnimationName(now).left(10)));
+        EXPECT_TRUE(sharedWritersIsOwnFolder(folder));
+        EXPECT_TRUE(sharedWritersIsRegular(page));
+        EXPECT_TRUE(sharedWritersRead(page).contains("FP13"));
+        for (int k = 0; k < 14; ++k) {
+            const QString frame = folder + QString::asprintf("/ImageSequence/%04d.jpg", k);
+            EXPECT_TRUE(sharedWritersIsRegular(frame)) << k;
+            EXPECT_EQ(FreeImage_GetFileType(QFile::encodeName(frame).constData(), 0), FIF_JPEG) << k;
+        }
+    }
+}
+
+// Two windows of one user make web animations of two pictures into one
+// folder within the same second: the second finds the first's name taken
+// (the first's folder, or one like it at each of the coming seconds) and
+// makes its own beside it; the first keeps its frames.
+TEST_F(SharedFolderWritersTest, TwoRunsInOneSecondGetTwoFolders)
+{
+    QTemporaryDir chosen(testsupport::tempDir() + "/two-runs-XXXXXX");
+    ASSERT_TRUE(chosen.isValid());
+    m_chosen = chosen.path();
+    Window()->SaveWebAnimation(80, "A", "Erste");
+    ASSERT_EQ(m_opened.size(), 1);
+    const QString first = QFileInfo(m_opened.first().toLocalFile()).path();
+    const QStringList firstTree = sharedWritersTree(first);
+    ASSERT_EQ(firstTree.size(), 16);
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList taken{first};
+    for (int s = 0; s < 30; ++s) {
+        const QString name = chosen.path() + "/" + sharedWritersAnimationName(now.addSecs(s));
+        if (QFileInfo::exists(name))
+            continue;
+        ASSERT_TRUE(QDir().mkpath(name + "/ImageSequence"));
+        for (const QString& file : QDir(first + "/ImageSequence").entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(first + "/ImageSequence/" + file, name + "/ImageSequence/" + file));
+        ASSERT_TRUE(QFile::copy(first + "/Web.html", name + "/Web.html"));
+        taken << name;
+    }
+
+    Picture(64, 32, 30000);
+    Window()->SaveWebAnimation(80, "B", "Zweite");
+    ASSERT_EQ(m_opened.size(), 2);
+    const QString second = QFileInfo(m_opened.last().toLocalFile()).path();
+    EXPECT_FALSE(taken.contains(second)) << second.toStdString();
+    for (const QString& folder : taken)
+        EXPECT_EQ(sharedWritersTree(folder).join("\n").toStdString(), firstTree.join("\n").toStdString())
+            << folder.toStdString();
+    EXPECT_TRUE(sharedWritersRead(second + "/Web.html").contains("Zweite"));
+    EXPECT_NE(sharedWritersRead(second + "/ImageSequence/0013.jpg"), sharedWritersRead(first + "/ImageSequence/0013.jpg"));
+}
