@@ -332,7 +332,7 @@ TEST_F(MatroskaLengthsTest, ACutFileWithoutStreamLengthsIsToldAndHeldOnlyToWhere
         ASSERT_TRUE(QFile::copy(whole, source));
         QFile file(source);
         ASSERT_TRUE(file.resize(size * c.percent / 100));
-        TimingBoxes boxes(true);
+        PassQuestions boxes(true, true);
         const int result = Run(source);
         if (c.refused) {
             EXPECT_EQ(result, 2);
@@ -369,11 +369,11 @@ TEST_F(MatroskaLengthsTest, APictureFarShorterThanItsSoundIsSavedInMatroskaAsInM
                                "cpu-independent=1:threads=4", "-c:a", "aac", "-b:a", "16k", source}));
         if (name.endsWith(".mkv"))
             ASSERT_NEAR(StreamsOf(Probe(source), "video").value(0).value("duration").toString().toDouble(), 60.0, 0.1);
-        TimingBoxes boxes(true);
+        PassQuestions boxes(true, true);
         ASSERT_EQ(Run(source), 0) << m_movie.LastRefusalMessage().toStdString();
         EXPECT_EQ(FrameHashes(Output()).size(), 50);
         EXPECT_NEAR(AudibleSpan(Output(), 0).end, 60.0, 0.5);
-        EXPECT_TRUE(boxes.questions.isEmpty()) << boxes.questions.join(" | ").toStdString();
+        EXPECT_TRUE(boxes.asked.isEmpty()) << boxes.asked.join(" | ").toStdString();
         EXPECT_TRUE(boxes.notices.isEmpty()) << boxes.notices.join(" | ").toStdString();
         QFile::remove(Output());
     }
@@ -397,7 +397,7 @@ TEST_F(MatroskaLengthsTest, ALongSourceCutShortIsNeverSaidToBeReadWhole)
     ASSERT_GT(cut, 0);
     QFile file(source);
     ASSERT_TRUE(file.resize(cut));
-    TimingBoxes boxes(true);
+    PassQuestions boxes(true, true);
     ASSERT_EQ(Run(source), 0) << m_movie.LastRefusalMessage().toStdString();
     ASSERT_EQ(boxes.notices.size(), 1) << boxes.notices.join(" | ").toStdString();
     EXPECT_TRUE(boxes.notices.first().contains(" von 600,00 Sekunden (99 %)")) << boxes.notices.first().toStdString();
