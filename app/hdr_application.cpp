@@ -30,6 +30,10 @@ namespace {
 
 HDRApplication::RecoverySaver g_recoverySaver = nullptr;
 
+// How many event handlers run inside one another right now, per thread
+// (events of other threads pass through notify too).
+thread_local int g_iNotifyDepth = 0;
+
 // While the crash box is up, a further exception (a paint handler throwing
 // again) must not stack up boxes without end.
 bool g_bReportingException = false;
@@ -140,7 +144,7 @@ SingleInstanceChannel::EHandOver HDRApplication::sendMessage(const QString& mess
 
 void HDRApplication::forwardMessage(const QString& message)
 {
-    m_heldMessages.append({message, HDRProgressThread::Current(), IsBoxAwaitingAnswer() ? m_iNotifyDepth : 0});
+    m_heldMessages.append({message, HDRProgressThread::Current(), IsBoxAwaitingAnswer() ? g_iNotifyDepth : 0});
     const qsizetype held = m_heldMessages.size();
     const HDRProgressThread* awaited = m_awaitedCalculation;
     deliverHeldMessages();
@@ -190,7 +194,7 @@ void HDRApplication::deliverHeldMessages()
         // start comes once they have returned, or into the tool window the
         // program then waits in.
         const int boxDepth = m_heldMessages.first().boxDepth;
-        if (boxDepth > 0 && m_iNotifyDepth >= boxDepth && !IsToolWindowWaiting()) {
+        if (boxDepth > 0 && g_iNotifyDepth >= boxDepth && !IsToolWindowWaiting()) {
             m_heldRetry->start();
             break;
         }
@@ -242,10 +246,9 @@ bool HDRApplication::FilterEngineInput(QEvent* event)
 bool HDRApplication::notify(QObject* receiver, QEvent* event)
 {
     struct SDepth {
-        int& depth;
-        explicit SDepth(int& counter) : depth(counter) { ++depth; }
-        ~SDepth() { --depth; }
-    } depth(m_iNotifyDepth);
+        SDepth() { ++g_iNotifyDepth; }
+        ~SDepth() { --g_iNotifyDepth; }
+    } depth;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc& exception) {

@@ -90,8 +90,6 @@ private:
     QList<SHeldMessage> m_heldMessages;
     // The calculation the held messages wait for, once told.
     QPointer<HDRProgressThread> m_awaitedCalculation;
-    // How many event handlers run inside one another right now.
-    int m_iNotifyDepth = 0;
     QTimer* m_heldRetry = nullptr;
     SingleInstanceChannel m_Channel;
     QString m_strProductName;

@@ -88,7 +88,7 @@ bool FillChannelAddress(const QByteArray& path, sockaddr_un* address)
 
 // All of it into the connection; false when the connection broke or would
 // take no more in time.
-bool WriteWholeMessage(int fd, const QByteArray& bytes)
+bool WriteWholeChannelMessage(int fd, const QByteArray& bytes)
 {
     qsizetype written = 0;
     while (written < bytes.size()) {
@@ -250,7 +250,7 @@ SingleInstanceChannel::EHandOver SingleInstanceChannel::sendMessage(const QStrin
         fd = connectToFirst();
         if (fd < 0)
             return eNOT_HANDED_OVER;
-        if (WriteWholeMessage(fd, bytes))
+        if (WriteWholeChannelMessage(fd, bytes))
             break;
         ::close(fd);
         if (trying.elapsed() >= m_iAnswerWaitMs)

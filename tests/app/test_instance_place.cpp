@@ -20,10 +20,10 @@
 
 namespace {
 
-const QString kChannelName = "QUORVEL_1_2_5A3C91E7";
+const QString kPlaceChannelName = "QUORVEL_1_2_5A3C91E7";
 
 // Qt's runtime folder when XDG_RUNTIME_DIR is unset.
-QString qtFallbackRuntime(const QString& temp)
+QString placeQtFallbackRuntime(const QString& temp)
 {
     const passwd* user = ::getpwuid(::geteuid());
     return temp + "/runtime-" + QString::fromLocal8Bit(user ? user->pw_name : "");
@@ -31,9 +31,9 @@ QString qtFallbackRuntime(const QString& temp)
 
 // Qt's fallback runtime folder taken first: by another user where the test
 // may act as one, else by a file.
-bool takeQtFallbackRuntime(const QString& temp)
+bool placeTakeQtFallbackRuntime(const QString& temp)
 {
-    const QByteArray path = QFile::encodeName(qtFallbackRuntime(temp));
+    const QByteArray path = QFile::encodeName(placeQtFallbackRuntime(temp));
     if (::geteuid() == 0)
         return testsupport::AsOtherUser([&path] { return ::mkdir(path.constData(), 0700) == 0; });
     QFile file(QFile::decodeName(path));
@@ -42,7 +42,7 @@ bool takeQtFallbackRuntime(const QString& temp)
 
 // A listening socket at path, left to the other user where the test can;
 // its descriptor.
-int listenAt(const QString& path)
+int placeListenAt(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     sockaddr_un address{};
@@ -58,7 +58,7 @@ int listenAt(const QString& path)
     return fd;
 }
 
-QStringList channelEntries(const QString& folder)
+QStringList placeChannelEntries(const QString& folder)
 {
     return QDir(folder).entryList({"QUORVEL_*"}, QDir::AllEntries | QDir::System | QDir::Hidden);
 }
@@ -72,14 +72,14 @@ TEST(InstancePlace, WithoutARuntimeFolderTheChannelIsInTheUsersOwnFolder)
     env.unset("XDG_RUNTIME_DIR");
     // A temp folder all users share, as /tmp is.
     env.set("TMPDIR", shared);
-    ASSERT_TRUE(takeQtFallbackRuntime(shared));
+    ASSERT_TRUE(placeTakeQtFallbackRuntime(shared));
     // Another user's link at the lock's name in the folder the start is
     // called from, and another user's socket at the channel's name in the
     // temp folder.
-    const QByteArray lockName = QFile::encodeName(shared + "/" + kChannelName + ".lock");
+    const QByteArray lockName = QFile::encodeName(shared + "/" + kPlaceChannelName + ".lock");
     const QByteArray planted = QFile::encodeName(place.elsewhere() + "/planted");
     ASSERT_TRUE(testsupport::AsOtherUser([&] { return ::symlink(planted.constData(), lockName.constData()) == 0; }));
-    const int listener = listenAt(shared + "/" + kChannelName);
+    const int listener = placeListenAt(shared + "/" + kPlaceChannelName);
     ASSERT_GE(listener, 0);
 
     env.set("LD_PRELOAD", kBoxHand);
@@ -88,12 +88,12 @@ TEST(InstancePlace, WithoutARuntimeFolderTheChannelIsInTheUsersOwnFolder)
     ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
 
     const QString own = env.home() + "/.cache/quorvel/instance";
-    EXPECT_EQ(channelEntries(own), (QStringList{kChannelName, kChannelName + ".lock"}));
+    EXPECT_EQ(placeChannelEntries(own), (QStringList{kPlaceChannelName, kPlaceChannelName + ".lock"}));
     struct stat status {};
     EXPECT_TRUE(::lstat(QFile::encodeName(own).constData(), &status) == 0 && (status.st_mode & 0777) == 0700);
     EXPECT_TRUE(place.Untouched()) << "the link at the lock's name was followed";
     EXPECT_EQ(QFileInfo(QFile::decodeName(lockName)).symLinkTarget(), QFile::decodeName(planted));
-    EXPECT_TRUE(QFileInfo(shared + "/" + kChannelName).exists()) << "the other user's socket was removed";
+    EXPECT_TRUE(QFileInfo(shared + "/" + kPlaceChannelName).exists()) << "the other user's socket was removed";
 
     // Later starts from the shared folder and from another one both hand
     // over, and none runs as a second instance.
@@ -113,7 +113,7 @@ TEST(InstancePlace, WithoutARuntimeFolderTheChannelIsInTheUsersOwnFolder)
     }
     EXPECT_EQ(::accept(listener, nullptr, nullptr), -1) << "the other user's socket got a start";
     ::close(listener);
-    EXPECT_TRUE(channelEntries(env.home()).isEmpty());
+    EXPECT_TRUE(placeChannelEntries(env.home()).isEmpty());
 }
 
 TEST(InstancePlace, WithoutAPrivateFolderTheStartSaysSoAndDoesNotRun)

@@ -19,9 +19,9 @@ namespace {
 // Long enough for a window to open or a load to run on a loaded machine.
 constexpr int kWindowsWaitMs = 60000;
 // Logged when the load of a start's file is over.
-const QString kLoadOver = "HDRMainWindow::LoadFromArgument() -> InterpretReceivedMessage: ";
+const QString kWindowsLoadOver = "HDRMainWindow::LoadFromArgument() -> InterpretReceivedMessage: ";
 
-void writeStartPicture(const QString& path, QColor colour)
+void writeWindowsStartPicture(const QString& path, QColor colour)
 {
     QImage picture(320, 200, QImage::Format_RGB888);
     picture.fill(colour);
@@ -38,8 +38,8 @@ protected:
     void SetUp() override
     {
         m_env.set("LC_ALL", "de_DE.UTF-8");
-        writeStartPicture(Coffee(), QColor(120, 80, 40));
-        writeStartPicture(Rocket(), QColor(30, 60, 140));
+        writeWindowsStartPicture(Coffee(), QColor(120, 80, 40));
+        writeWindowsStartPicture(Rocket(), QColor(30, 60, 140));
         m_env.set("LD_PRELOAD", kBoxHand);
         m_first = std::make_unique<RunningProgram>(kProgram, QStringList{Coffee()}, m_env);
         m_env.unset("LD_PRELOAD");
@@ -56,8 +56,8 @@ protected:
         qsizetype at = -1;
         for (int i = 0; i < nth; ++i)
             at = m_first->output().indexOf(loaded, at + 1);
-        while (m_first->output().indexOf(kLoadOver, at) < 0) {
-            if (!m_first->waitForOutput(kLoadOver, int(m_first->output().count(kLoadOver)) + 1, kWindowsWaitMs))
+        while (m_first->output().indexOf(kWindowsLoadOver, at) < 0) {
+            if (!m_first->waitForOutput(kWindowsLoadOver, int(m_first->output().count(kWindowsLoadOver)) + 1, kWindowsWaitMs))
                 return false;
         }
         return true;
