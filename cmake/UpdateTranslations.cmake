@@ -16,7 +16,7 @@ foreach(_var SOURCE_DIR TS_DIR WORK_DIR LUPDATE)
   endif()
 endforeach()
 
-set(QUORVEL_TRANSLATED_LAYERS app gui model postprocessing video engine/progress enlargement)
+set(QUORVEL_TRANSLATED_LAYERS app gui model postprocessing video engine/progress engine/helper enlargement)
 set(QUORVEL_TRANSLATION_LOCALES de_DE en_GB fr_FR)
 
 # The catalogue's texts reach the translator only at run time (context

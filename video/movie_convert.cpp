@@ -54,7 +54,9 @@ QString CMovieHandling::ExtractFrame(const QString& videoPath, const QString& ex
     const int duration = Helper::Round(GetFormatDuration(videoPath) * 1000.0f);
     if (duration <= 0)
         return QString();
-    const QString folder = TempPath();
+    // The object's own folder: a second window of the user extracts its
+    // frames under names of its own.
+    const QString folder = OwnTempFolder();
     if (folder.isEmpty())
         return QString();
     const QString image = folder + QLatin1Char('/') + Helper::JoinBaseAndSuffix(QString(kMovieImage).arg(m_strProgramId), extension);
@@ -118,9 +120,8 @@ QString CMovieHandling::ExtractSrcFrame(const SJobDesc& job, const QString& exte
 
 void CMovieHandling::RemoveFrameImages()
 {
-    const QString folder = TempPath();
-    if (!folder.isEmpty())
-        Helper::RemoveFilesInDir(QDir(folder), {QString(kMovieImage).arg(m_strProgramId) + ".*"});
+    if (m_pOwnFolder)
+        Helper::RemoveFilesInDir(QDir(m_pOwnFolder->MadeAt()), {QString(kMovieImage).arg(m_strProgramId) + ".*"});
 }
 
 // --- Source conversion ------------------------------------------------------

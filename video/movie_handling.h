@@ -8,19 +8,25 @@
 //
 // Video facts that cannot be found are fixed unknown values, never errors:
 // -1 for numbers, (-1, -1) for sizes, the empty text for texts, false for
-// questions. Each fact is read from an ffprobe result file in the private
-// temporary folder, named by the file it describes and this process, and
-// answers every later question about the same file; a question about another
-// file removes this object's results first. Results stay from
-// job to job while the source is unchanged (each ffprobe run costs a short
-// clip's save a noticeable part of its time); a job on a source rewritten
-// since probes it afresh.
+// questions. Each fact is read from an ffprobe result file in this object's
+// own folder inside the user's private folder, named by the file it
+// describes, and answers every later question about the same file; a
+// question about another file removes this object's results first. Results
+// stay from job to job while the source is unchanged (each ffprobe run
+// costs a short clip's save a noticeable part of its time); a job on a
+// source rewritten since probes it afresh.
+//
+// A save keeps every temporary in a folder of its own inside the output
+// folder, used through its descriptor, so that another user who may write
+// the output folder reaches nothing of it; the finished movie is renamed
+// into place.
 //
 // Step results: 0 done, 1 nothing to do, 2 failure, 3 aborted.
 //
 // The job descriptors are declared here and defined in movie_descriptors.h;
 // code that reads or builds them includes that header.
 
+#include "engine/helper/private_folder.h"
 #include "video/audio_extraction.h"
 #include "video/source_fingerprint.h"
 
@@ -122,7 +128,9 @@ public:
         // The pass read less than it needs (a damaged or cut-off file).
         eREFUSAL_SOURCE_READ_SHORT,
         // The encoder or a later step could not write the output.
-        eREFUSAL_OUTPUT_FAILED
+        eREFUSAL_OUTPUT_FAILED,
+        // No folder of this user's own for the probe results and frames.
+        eREFUSAL_NO_TEMP_FOLDER
     };
     EJobRefusal LastRefusal() const { return m_eLastRefusal; }
     QString LastRefusalMessage() const { return m_strLastRefusalMessage; }
@@ -166,10 +174,15 @@ public:
     static QString AddVideoExtension(const QString& base, const QString& codecName);
     static QString AddAudioExtension(const QString& base, const QString& codecName);
 
-    // The program's private temporary folder: below the system temp folder,
-    // owned by this user, mode 0700, created when missing. Empty when it
-    // cannot be had safely (then every probe fails).
-    static QString TempPath();
+    // The user's private folder of the video work (Helper::PrivateUserFolder):
+    // no other user can make, enter or take it. Empty when none can be had;
+    // `reason` then names the folder and what is wrong with it.
+    static QString TempPath(QString* reason = nullptr);
+    // This object's own folder inside it, for its probe results and frame
+    // images, so that two windows of one user never share a name. Made when
+    // first needed; empty (with the reason) when it cannot be.
+    QString OwnTempFolder(QString* reason = nullptr) const;
+    // Removes the run's folder in the output folder with all in it.
     void RemoveTmpFiles();
     void RemoveProbeFiles();
     // True when the probe results were made from this very file as it is now.
@@ -350,7 +363,7 @@ public:
 
     // --- Frame extraction and source conversion ---------------------------
     // One frame at a position into "<id>_Tmp_MovieImage.<extension>" in the
-    // private temporary folder; a failure near the end is retried a little
+    // object's own folder; a failure near the end is retried a little
     // earlier. Empty on failure.
     QString ExtractFrame(const QString& videoPath, const QString& extension, int positionMs, int maxReductionMs,
                          bool accurateSeek, const QSize& size);
@@ -503,11 +516,13 @@ private:
     // into the per-stream result files that are still missing.
     void StartStreamProbe(const QString& path);
     bool FinishStreamProbe();
+    // A temporary of the run, inside the run's folder, reached through its
+    // descriptor; the folder is made when a job is open and first needs it.
     QString TmpMoviePath(const QString& base, const QString& extension) const;
-    // Gives the run's temporaries names of their own, claimed by creating the
-    // video stream's file exclusively: two saves into one folder at once
-    // never share one. False when the folder takes no file.
-    bool ClaimTmpNames(const SJobDesc& job);
+    // Makes the run's own folder in the output folder: unguessable, private,
+    // locked while the run lives; the tools write nowhere else. False when
+    // the folder takes none.
+    bool MakeRunFolder();
 
     bool m_bAbort = false;
     bool m_bAskingToStop = false;
@@ -516,9 +531,12 @@ private:
     QStringList m_JobNotices;
     bool m_bJobOpen = false;
     QString m_strWorkDir;
-    // The part of the temporaries' names that is the running job's own;
-    // empty outside a run.
-    QString m_strTmpTag;
+    // Every temporary of the running job lives in this folder inside the
+    // output folder (the final move stays on one disk): another user who
+    // can write there cannot reach or redirect anything in it.
+    mutable std::unique_ptr<Helper::PrivateFolder> m_pRunFolder;
+    // Probe results and frame images of this object.
+    mutable std::unique_ptr<Helper::PrivateFolder> m_pOwnFolder;
     QString m_strProgramId;
     CFFprobeBin* m_pFFprobe = nullptr;
     CFFmpegBin* m_pFFmpeg = nullptr;

@@ -13,10 +13,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 const char* const kConvertedMovie = "%1_Tmp_ConvertedMovie";
@@ -24,6 +20,11 @@ const char* const kVideoStream = "%1_Tmp_VideoStream";
 const char* const kAudioStream = "%1_Tmp_AudioStream%2";
 const char* const kRawMovie = "%1_Tmp_RawMovie";
 const char* const kFinalMovie = "%1_Tmp_FinalMovie";
+// The run folders in output folders and the objects' folders in the user's
+// private folder: what one of them holds belongs to a living run as long as
+// its lock is held, whatever the program id.
+const char* const kJobRunFolderPrefix = ".quorvel-run-";
+const char* const kJobOwnFolderPrefix = "work-";
 
 // Same file, whether or not the paths are spelled alike.
 bool isSameFile(const QString& a, const QString& b)
@@ -53,9 +54,11 @@ CMovieHandling::~CMovieHandling()
     m_pFFprobe->Kill();
     m_pFFmpeg->Kill();
     m_pStreamProbe->Kill();
-    // What this object kept in the private temporary folder goes with it.
+    // What this object kept in its own folder goes with it, the folder too.
     RemoveProbeFiles();
     RemoveFrameImages();
+    m_pRunFolder.reset();
+    m_pOwnFolder.reset();
     delete m_pStreamProbe;
     delete m_pFFmpeg;
     delete m_pFFprobe;
@@ -74,6 +77,11 @@ CMovieHandling::SJobDesc CMovieHandling::OpenJob(const SSrcDesc& src, const SDst
     if (!ProbesDescribe(src.m_strPath))
         RemoveProbeFiles();
     RemoveTmpFiles();
+    // The folders of runs killed or cut off by a power loss; a run still
+    // going holds its folder's lock and keeps it.
+    const QString folder = GetWorkDir();
+    if (!folder.isEmpty())
+        Helper::PrivateFolder::RemoveAbandoned(folder, kJobRunFolderPrefix);
     m_bJobOpen = true;
     return job;
 }
@@ -128,36 +136,31 @@ QString CMovieHandling::GetDstFilePath(const SJobDesc& job) const
 
 QString CMovieHandling::TmpMoviePath(const QString& base, const QString& extension) const
 {
-    const QString folder = GetWorkDir();
-    const QString own = m_strTmpTag.isEmpty() ? base : base + QLatin1Char('_') + m_strTmpTag;
-    const QString name = Helper::JoinBaseAndSuffix(own, extension);
-    if (folder.isEmpty() || name.isEmpty())
+    const QString name = Helper::JoinBaseAndSuffix(base, extension);
+    if (!m_bJobOpen || name.isEmpty() || GetWorkDir().isEmpty())
         return QString();
-    // Absolute, as every path handed to the tools.
-    return ToolPath(folder + QLatin1Char('/') + name);
+    if (!m_pRunFolder) {
+        m_pRunFolder = Helper::PrivateFolder::Create(GetWorkDir(), kJobRunFolderPrefix);
+        if (!m_pRunFolder)
+            return QString();
+        VideoLog("CMovieHandling::TmpMoviePath() -> Run folder: " + m_pRunFolder->MadeAt());
+    }
+    // Through the folder's descriptor, for this process and its tools alike:
+    // whatever someone puts at the folder's name is never reached.
+    return m_pRunFolder->Path(name);
 }
 
-bool CMovieHandling::ClaimTmpNames(const SJobDesc& job)
+bool CMovieHandling::MakeRunFolder()
 {
-    m_strTmpTag.clear();
-    const QString folder = GetWorkDir();
-    const QString extension = DstExtension(job);
-    if (folder.isEmpty() || extension.isEmpty())
-        return false;
-    const QString directory = ToolPath(folder);
-    const QString prefix = QString(kVideoStream).arg(m_strProgramId) + QLatin1Char('_');
-    const QString suffix = QLatin1Char('.') + extension;
-    QByteArray name;
-    const int fd = Helper::CreateFreshFile(directory, prefix, suffix, 0666, &name);
-    if (fd < 0) {
-        VideoLog("CMovieHandling::ClaimTmpNames() -> No temporary file in " + folder);
+    m_pRunFolder.reset();
+    QString reason;
+    if (!GetWorkDir().isEmpty())
+        m_pRunFolder = Helper::PrivateFolder::Create(GetWorkDir(), kJobRunFolderPrefix, &reason);
+    if (!m_pRunFolder) {
+        VideoLog("CMovieHandling::MakeRunFolder() -> No run folder: " + reason);
         return false;
     }
-    ::close(fd);
-    const QString created = QFile::decodeName(name);
-    const qsizetype begin = directory.size() + 1 + prefix.size();
-    m_strTmpTag = created.mid(begin, created.size() - begin - suffix.size());
-    VideoLog("CMovieHandling::ClaimTmpNames() -> " + created);
+    VideoLog("CMovieHandling::MakeRunFolder() -> " + m_pRunFolder->MadeAt());
     return true;
 }
 
@@ -168,7 +171,8 @@ QString CMovieHandling::GetConvertedMoviePath() const
 
 bool CMovieHandling::ConvertedMovieExists() const
 {
-    return Helper::FileExists(GetConvertedMoviePath());
+    // Asked often, also outside a run: no run folder is made for it.
+    return m_pRunFolder && Helper::FileExists(GetConvertedMoviePath());
 }
 
 QString CMovieHandling::GetTmpVideoStreamPath(const SJobDesc& job) const
@@ -202,41 +206,47 @@ QString CMovieHandling::AddAudioExtension(const QString& base, const QString& co
     return Helper::JoinBaseAndSuffix(base, AudioExtension(codecName));
 }
 
-QString CMovieHandling::TempPath()
+QString CMovieHandling::TempPath(QString* reason)
 {
-    // The probe results form a cache that answers for any video: in a shared
-    // temp folder anyone could plant them. Use a folder that only this user
-    // can reach, and refuse one that is not ours.
-    const QString path = QDir::tempPath() + QStringLiteral("/quorvel-%1").arg(::getuid());
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        VideoLog("CMovieHandling::TempPath() -> Unable to create " + path);
-        return QString();
-    }
-    struct stat info;
-    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()
-        || (info.st_mode & 077) != 0) {
-        VideoLog("CMovieHandling::TempPath() -> Not a private folder: " + path);
-        return QString();
-    }
+    // The probe results form a cache that answers for any video and the
+    // frames are shown as the user's own: nobody else may make, enter or
+    // take this folder, as anyone could in a shared temp folder.
+    QString why;
+    const QString path = Helper::PrivateUserFolder(QStringLiteral("video"), &why, Helper::EPrivateFiles::eLarge);
+    if (path.isEmpty())
+        VideoLog("CMovieHandling::TempPath() -> No private folder: " + why);
+    if (reason)
+        *reason = why;
     return path;
+}
+
+QString CMovieHandling::OwnTempFolder(QString* reason) const
+{
+    if (!m_pOwnFolder) {
+        QString why;
+        const QString parent = TempPath(&why);
+        if (!parent.isEmpty()) {
+            // The folders of this program's processes that were killed.
+            Helper::PrivateFolder::RemoveAbandoned(parent, kJobOwnFolderPrefix);
+            m_pOwnFolder = Helper::PrivateFolder::Create(parent, kJobOwnFolderPrefix, &why);
+        }
+        if (!m_pOwnFolder) {
+            VideoLog("CMovieHandling::OwnTempFolder() -> " + why);
+            if (reason)
+                *reason = why;
+            return QString();
+        }
+    }
+    // By its name: it lies in the user's private folder, where no one else
+    // can put anything in its place, and the probe results are written by
+    // replacing, which stages them beside themselves in a folder of a name.
+    return m_pOwnFolder->MadeAt();
 }
 
 void CMovieHandling::RemoveTmpFiles()
 {
-    const QString folder = GetWorkDir();
-    if (folder.isEmpty())
-        return;
-    // A run removes only its own: another save may be writing into the folder.
-    const QString own = m_strTmpTag.isEmpty() ? QString() : QLatin1Char('_') + m_strTmpTag;
-    const QStringList filters = {
-        QString(kConvertedMovie).arg(m_strProgramId) + own + ".*",
-        QString(kVideoStream).arg(m_strProgramId) + own + ".*",
-        QString(kAudioStream).arg(m_strProgramId, QStringLiteral("?")) + own + ".*",
-        QString(kRawMovie).arg(m_strProgramId) + own + ".*",
-        QString(kFinalMovie).arg(m_strProgramId) + own + ".*",
-    };
-    Helper::RemoveFilesInDir(QDir(folder), filters);
+    // Only what this run made: another save may be writing into the folder.
+    m_pRunFolder.reset();
 }
 
 void CMovieHandling::RemoveProbeFiles()
@@ -245,11 +255,11 @@ void CMovieHandling::RemoveProbeFiles()
     m_ProbedFile = SProbedFile();
     m_strProbeKey.clear();
     m_bNoProbeResults = true;
-    const QString folder = TempPath();
-    if (folder.isEmpty())
+    if (!m_pOwnFolder)
         return;
-    // This object's results, and those named by no file (leftovers, results
-    // written by hand); another process's results stay.
+    const QString folder = m_pOwnFolder->MadeAt();
+    // This object's results, and those named by no file (results written by
+    // hand).
     QStringList filters = {
         m_strProgramId + "_SrcFormat*.ini",
         m_strProgramId + "_SrcVideo?*.ini",

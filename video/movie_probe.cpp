@@ -74,12 +74,13 @@ bool isAcceptableRate(const QString& rate)
 
 QString CMovieHandling::ProbeFile(const char* pattern, int n) const
 {
-    const QString folder = TempPath();
+    // The object's own folder: another object or another process of this
+    // program probing at the same time (a second save, a second window)
+    // writes in a folder of its own. Results carry the key of the file they
+    // describe.
+    const QString folder = OwnTempFolder();
     if (folder.isEmpty())
         return QString();
-    // Results carry the key of the file they describe: another object or
-    // another process of this program probing at the same time (a second
-    // save, a second session) writes names of its own.
     const QString owner = m_strProbeKey.isEmpty() ? m_strProgramId : m_strProgramId + QLatin1Char('_') + m_strProbeKey;
     const QString name = n < 0 ? QString(pattern).arg(owner) : QString(pattern).arg(owner, IntToString(n));
     return folder + QLatin1Char('/') + name + ".ini";
@@ -136,7 +137,7 @@ void CMovieHandling::KeepProbesOnlyFor(const QString& path)
     m_bNoProbeResults = false;
     // Results written by hand since the last removal answer for this file:
     // they take its names.
-    const QString folder = TempPath();
+    const QString folder = OwnTempFolder();
     if (!writtenByHand || m_strProbeKey.isEmpty() || folder.isEmpty())
         return;
     QDir dir(folder);
@@ -678,7 +679,6 @@ QSize CMovieHandling::SrcFrameSize(const SSrcDesc& src)
     // A newly chosen source, or one rewritten since, is probed afresh.
     if (!ProbesDescribe(src.m_strPath))
         RemoveProbeFiles();
-    RemoveTmpFiles();
     return GetFrameSize(src.m_strPath);
 }
 

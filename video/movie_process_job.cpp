@@ -132,6 +132,15 @@ QString CMovieHandling::SourceRefusal(const SJobDesc& job, EJobRefusal& refusal)
     const QString unusable = SourceFileRefusal(source, refusal);
     if (!unusable.isEmpty())
         return unusable;
+    // Without a folder for its results no probe can run: that is no fault
+    // of the source's.
+    QString folderReason;
+    if (OwnTempFolder(&folderReason).isEmpty()) {
+        refusal = eREFUSAL_NO_TEMP_FOLDER;
+        return tr("Die Videobearbeitung hat keinen eigenen, privaten Ordner für ihre Zwischendateien. Bitte den "
+                  "Ordner prüfen:\n%1")
+            .arg(folderReason);
+    }
     // A text file with a video's name, or an MP4 cut off before its index.
     if (ProbeFormat(source) != 0) {
         refusal = eREFUSAL_SOURCE_UNREADABLE;
@@ -416,7 +425,7 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
     } else if (audioStreams < 0 || audioStreams > 8) {
         VideoLog(QString("CMovieHandling::ProcessJob() -> Only %1 - %2 audio streams are supported.").arg(0).arg(8));
         ShowErrorCode("0201");
-    } else if (!ClaimTmpNames(job)) {
+    } else if (!MakeRunFolder()) {
         RefuseJob(eREFUSAL_DESTINATION_UNWRITABLE,
                   tr("In den Ordner für das Ergebnis kann nicht geschrieben werden:\n%1").arg(job.m_DstDesc.GetFolder()));
     } else {
@@ -501,7 +510,6 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
     if (!ProbesDescribe(source))
         RemoveProbeFiles();
     RemoveTmpFiles();
-    m_strTmpTag.clear();
     m_strWorkDir.clear();
     Helper::RestoreOSSleepState();
     Helper::StopLogging(true);

@@ -1176,6 +1176,12 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Das gewählte Videoformat wird zu einer großen Videodatei führen. Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
+        <source>Die Videobearbeitung hat keinen eigenen, privaten Ordner für ihre Zwischendateien. Bitte den Ordner prüfen:
+%1</source>
+        <translation>Die Videobearbeitung hat keinen eigenen, privaten Ordner für ihre Zwischendateien. Bitte den Ordner prüfen:
+%1</translation>
+    </message>
+    <message>
         <source>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
 %1</source>
         <translation>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
@@ -12882,6 +12888,17 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>dezent mild</source>
         <translation>dezent mild</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>kein Ordner, sondern eine Verknüpfung oder Datei</source>
+        <translation>kein Ordner, sondern eine Verknüpfung oder Datei</translation>
+    </message>
+    <message>
+        <source>kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)</source>
+        <translation>kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)</translation>
     </message>
 </context>
 <context>

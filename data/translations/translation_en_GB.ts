@@ -1176,6 +1176,12 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>The chosen video format will produce a very large video file. Do you really want to continue?</translation>
     </message>
     <message>
+        <source>Die Videobearbeitung hat keinen eigenen, privaten Ordner für ihre Zwischendateien. Bitte den Ordner prüfen:
+%1</source>
+        <translation>Video processing has no private folder of its own for its temporary files. Please check the folder:
+%1</translation>
+    </message>
+    <message>
         <source>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
 %1</source>
         <translation>There is no space left on the drive for the result. Please free some space or choose another folder:
@@ -12882,6 +12888,17 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>dezent mild</source>
         <translation>subtle mild</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>kein Ordner, sondern eine Verknüpfung oder Datei</source>
+        <translation>not a folder but a link or a file</translation>
+    </message>
+    <message>
+        <source>kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)</source>
+        <translation>not a private folder of this user (another owner or other permissions)</translation>
     </message>
 </context>
 <context>

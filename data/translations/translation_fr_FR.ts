@@ -1176,6 +1176,12 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Le format vidéo choisi produira un fichier vidéo très volumineux. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
+        <source>Die Videobearbeitung hat keinen eigenen, privaten Ordner für ihre Zwischendateien. Bitte den Ordner prüfen:
+%1</source>
+        <translation>Le traitement vidéo ne dispose d’aucun dossier privé pour ses fichiers temporaires. Veuillez vérifier le dossier :
+%1</translation>
+    </message>
+    <message>
         <source>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
 %1</source>
         <translation>Il n’y a plus de place sur le support pour le résultat. Veuillez libérer de la place ou choisir un autre dossier :
@@ -12882,6 +12888,17 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>dezent mild</source>
         <translation>discret doux</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>kein Ordner, sondern eine Verknüpfung oder Datei</source>
+        <translation>pas un dossier mais un lien ou un fichier</translation>
+    </message>
+    <message>
+        <source>kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)</source>
+        <translation>pas un dossier privé de cet utilisateur (autre propriétaire ou autres droits)</translation>
     </message>
 </context>
 <context>

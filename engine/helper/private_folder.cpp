@@ -1,6 +1,7 @@
 #include "engine/helper/private_folder.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -41,10 +42,12 @@ bool isPrivateFolder(const struct stat& status)
     return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
 }
 
-QString privateFolderReason(const QString& path, const char* what)
+QString privateFolderReason(const QString& path, const QString& what)
 {
-    return QStringLiteral("%1: %2").arg(path, QString::fromLatin1(what));
+    return QStringLiteral("%1: %2").arg(path, what);
 }
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // Makes path (0700) where it is missing and accepts it only when it is then a
 // private folder of this user's, reached without a link at its last name.
@@ -52,20 +55,24 @@ bool ensurePrivateFolder(const QString& path, QString* reason)
 {
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        *reason = privateFolderReason(path, std::strerror(errno));
+        *reason = privateFolderReason(path, systemReason(errno));
         return false;
     }
     const int fd = openFolderNoFollow(AT_FDCWD, native.constData());
     if (fd < 0) {
-        *reason = privateFolderReason(path, errno == ELOOP || errno == ENOTDIR ? "no folder of its own (a link or a file)"
-                                                                             : std::strerror(errno));
+        *reason = privateFolderReason(path, errno == ELOOP || errno == ENOTDIR
+                                                ? QCoreApplication::translate(
+                                                      "PrivateFolder", "kein Ordner, sondern eine Verknüpfung oder Datei")
+                                                : systemReason(errno));
         return false;
     }
     struct stat status {};
     const bool ok = ::fstat(fd, &status) == 0 && isPrivateFolder(status);
     ::close(fd);
     if (!ok)
-        *reason = privateFolderReason(path, "not a private folder of this user");
+        *reason = privateFolderReason(
+            path, QCoreApplication::translate("PrivateFolder",
+                                              "kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)"));
     return ok;
 }
 
@@ -94,21 +101,21 @@ bool removeEntryAt(int at, const char* name)
 
 }  // namespace
 
-QString PrivateUserFolder(const QString& subFolder, QString* reason)
+QString PrivateUserFolder(const QString& subFolder, QString* reason, EPrivateFiles files)
 {
     QString why;
     QStringList candidates;
+    QString cache = QFile::decodeName(qgetenv("XDG_CACHE_HOME"));
+    if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
+        cache = QDir::homePath() + QStringLiteral("/.cache");
+    candidates << cache + QStringLiteral("/quorvel");
     const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
     if (!runtime.isEmpty()) {
         struct stat status {};
         // The runtime folder itself must be ours and private to be used.
         if (::lstat(QFile::encodeName(runtime).constData(), &status) == 0 && isPrivateFolder(status))
-            candidates << runtime + QStringLiteral("/quorvel");
+            candidates.insert(files == EPrivateFiles::eSmall ? 0 : 1, runtime + QStringLiteral("/quorvel"));
     }
-    QString cache = QFile::decodeName(qgetenv("XDG_CACHE_HOME"));
-    if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
-        cache = QDir::homePath() + QStringLiteral("/.cache");
-    candidates << cache + QStringLiteral("/quorvel");
     for (const QString& base : candidates) {
         if (base.startsWith(cache))
             QDir().mkpath(cache);
@@ -139,7 +146,7 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(const QString& parent, cons
     while (parentFd < 0 && errno == EINTR);
     if (parentFd < 0) {
         if (reason)
-            *reason = privateFolderReason(parent, std::strerror(errno));
+            *reason = privateFolderReason(parent, systemReason(errno));
         return nullptr;
     }
     int error = EEXIST;
@@ -169,7 +176,7 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(const QString& parent, cons
     }
     ::close(parentFd);
     if (reason)
-        *reason = privateFolderReason(parent, std::strerror(error));
+        *reason = privateFolderReason(parent, systemReason(error));
     return nullptr;
 }
 

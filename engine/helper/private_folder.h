@@ -19,13 +19,17 @@ namespace Helper {
 
 // This user's own folder for files only this program reads back (single
 // instance lock and socket, probe results, frames of a load): the runtime
-// folder ($XDG_RUNTIME_DIR) when it is the user's own and private, else the
+// folder ($XDG_RUNTIME_DIR) when it is the user's own and private, and the
 // user's cache folder ($XDG_CACHE_HOME or ~/.cache), each + "/quorvel" and
-// the given sub-folder, made 0700 where missing. A folder that is not a
-// folder of this user's, private (no link, no other owner, no access for
-// others), is never used. Empty when none can be had; `reason` then names
-// the folder and what is wrong with it.
-QString PrivateUserFolder(const QString& subFolder, QString* reason = nullptr);
+// the given sub-folder, made 0700 where missing. Small files take the runtime
+// folder first; large ones the cache folder, as the runtime folder is
+// usually a small one in memory. A folder that is not a folder of this
+// user's, private (no link, no other owner, no access for others), is never
+// used. Empty when none can be had; `reason` then names the folder and what
+// is wrong with it.
+enum class EPrivateFiles { eSmall, eLarge };
+QString PrivateUserFolder(const QString& subFolder, QString* reason = nullptr,
+                          EPrivateFiles files = EPrivateFiles::eSmall);
 
 class PrivateFolder
 {

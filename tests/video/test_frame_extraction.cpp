@@ -25,7 +25,7 @@ TEST_F(VideoTest, FrameIsExtractedAsImageOfTheAskedSize)
         QString image;
         const QStringList log = CaptureLog(
             [&] { image = movie.ExtractFrame(source, c.extension, c.position, 5000, true, c.size); });
-        EXPECT_EQ(image, CMovieHandling::TempPath() + "/_Tmp_MovieImage." + c.extension);
+        EXPECT_EQ(image, movie.OwnTempFolder() + "/_Tmp_MovieImage." + c.extension);
         EXPECT_EQ(QImage(image).size(), c.expected);
         EXPECT_TRUE(log.contains("CMovieHandling::ExtractFrame() -> Try 0 -> Image has been extracted."));
         EXPECT_EQ(log.contains("CMovieHandling::ExtractFrame() -> Resize -> w: 64 - h: 36"), c.size.width() == 64);

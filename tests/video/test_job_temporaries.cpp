@@ -104,7 +104,12 @@ TEST_F(JobTemporariesTest, TwoSavesIntoOneFolderAtOnceEachWriteTheirOwn)
     }
     // Each removed what it made, and only that.
     EXPECT_EQ(TmpFilesIn(out), QStringList());
-    EXPECT_EQ(QDir(CMovieHandling::TempPath()).entryList({"*_Src*.ini"}, QDir::Files), QStringList());
+    // Nor in the private folders of the two homes.
+    for (const char* home : {"/homeA", "/homeB"})
+        EXPECT_EQ(QDir(Work() + home + "/.cache/quorvel/video")
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList())
+            << home;
 }
 
 TEST_F(JobTemporariesTest, ProbeResultsOfTwoFilesProbedSideBySideStayApart)

@@ -41,8 +41,8 @@ TEST_F(VideoTest, ProgramIdComesFromTheMainWindow)
     log = CaptureLog([&] {
         CMovieHandling movie(&window, window.GetVersionStamp());
         EXPECT_EQ(movie.ProgramId(), "016010200");
-        EXPECT_EQ(movie.SrcFormatFile(), CMovieHandling::TempPath() + "/016010200_SrcFormat.ini");
-        EXPECT_EQ(movie.SrcVideoFile(12), CMovieHandling::TempPath() + "/016010200_SrcVideo12.ini");
+        EXPECT_EQ(movie.SrcFormatFile(), movie.OwnTempFolder() + "/016010200_SrcFormat.ini");
+        EXPECT_EQ(movie.SrcVideoFile(12), movie.OwnTempFolder() + "/016010200_SrcVideo12.ini");
     });
     EXPECT_TRUE(log.contains("CMovieHandling::CMovieHandling() -> ProgrammID: 016010200"));
 
@@ -53,23 +53,28 @@ TEST_F(VideoTest, ProgramIdComesFromTheMainWindow)
     EXPECT_EQ(blanks.ProgramId(), "016010200");
 }
 
-TEST_F(VideoTest, TemporaryFilesLiveInAPrivateFolder)
+TEST_F(VideoTest, TemporaryFilesLiveInAPrivateFolderOfTheObjectsOwn)
 {
-    const QString path = CMovieHandling::TempPath();
-    ASSERT_FALSE(path.isEmpty());
-    EXPECT_TRUE(path.startsWith(Tmp() + "/"));
-    struct stat info;
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-
-    // A folder of that name that others may enter is refused.
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0777), 0);
-    EXPECT_EQ(CMovieHandling::TempPath(), "");
-    CMovieHandling movie(nullptr);
-    EXPECT_EQ(movie.SrcFormatFile(), "");
+    const QString user = CMovieHandling::TempPath();
+    ASSERT_FALSE(user.isEmpty());
+    EXPECT_FALSE(user.startsWith(Tmp()));
     const QString clip = MakeClip(Work() + "/clip.mkv", {}, "25", "0.2", "64x36");
-    EXPECT_EQ(movie.GetFrameSize(clip), QSize(-1, -1));
-    ::chmod(QFile::encodeName(path).constData(), 0700);
+    QString own;
+    {
+        CMovieHandling movie(nullptr);
+        CMovieHandling other(nullptr);
+        own = movie.OwnTempFolder();
+        EXPECT_TRUE(own.startsWith(user + "/")) << own.toStdString();
+        EXPECT_NE(other.OwnTempFolder(), own);
+        struct stat info;
+        ASSERT_EQ(::lstat(QFile::encodeName(own).constData(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_EQ(movie.GetFrameSize(clip), QSize(64, 36));
+        EXPECT_TRUE(QFile::exists(movie.SrcFormatFile()));
+    }
+    // The folder goes with its object.
+    EXPECT_FALSE(QFileInfo::exists(own));
 }
 
 TEST_F(VideoTest, OpeningAndClosingJobs)
@@ -81,28 +86,25 @@ TEST_F(VideoTest, OpeningAndClosingJobs)
     src.m_strPath = clip;
     SDstDesc dst;
     dst.SetPath(Work() + "/out/result.mp4");
-    QDir().mkpath(Work() + "/out");
+    const QString out = Work() + "/out";
+    QDir().mkpath(out);
 
-    // Leftovers of this program id go when a job opens; other ids stay.
-    const QString temp = CMovieHandling::TempPath();
-    const QStringList ours = {temp + "/016010200_SrcFormat.ini", temp + "/016010200_SrcVideo0.ini",
-                              temp + "/016010200_SrcVideoExt1.ini", temp + "/016010200_SrcAudio3.ini",
-                              Work() + "/out/016010200_Tmp_ConvertedMovie.mp4",
-                              Work() + "/out/016010200_Tmp_VideoStream.avi",
-                              Work() + "/out/016010200_Tmp_AudioStream0.aac",
-                              Work() + "/out/016010200_Tmp_AudioStream9.dts",
-                              Work() + "/out/016010200_Tmp_RawMovie.mkv"};
-    const QStringList theirs = {temp + "/999_SrcFormat.ini", Work() + "/out/999_Tmp_RawMovie.mp4",
-                                Work() + "/out/result.mp4", Work() + "/out/016010200_Tmp_AudioStream10.aac"};
-    for (const QString& file : ours + theirs)
+    // The folder of a run that was killed goes when a job opens; files of
+    // the user's stay, whatever their names.
+    const QString killed = out + "/.quorvel-run-Killed";
+    ASSERT_TRUE(QDir().mkpath(killed + "/sub"));
+    ASSERT_EQ(::chmod(QFile::encodeName(killed).constData(), 0700), 0);
+    touch(killed + "/sub/016010200_Tmp_VideoStream.mp4");
+    const QStringList theirs = {out + "/016010200_Tmp_RawMovie.mkv", out + "/999_Tmp_RawMovie.mp4",
+                                out + "/result.mp4"};
+    for (const QString& file : theirs)
         touch(file);
 
     SJobDesc job = movie.OpenJob(src, dst);
     EXPECT_TRUE(movie.IsJobOpen());
     EXPECT_EQ(job.m_SrcDesc.m_strPath, clip);
-    EXPECT_EQ(movie.GetWorkDir(), Work() + "/out");
-    for (const QString& file : ours)
-        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    EXPECT_EQ(movie.GetWorkDir(), out);
+    EXPECT_FALSE(QFileInfo::exists(killed));
     for (const QString& file : theirs)
         EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
 
@@ -110,20 +112,27 @@ TEST_F(VideoTest, OpeningAndClosingJobs)
     QStringList log = CaptureLog([&] { EXPECT_TRUE(movie.OpenJob(src, dst).m_SrcDesc.m_strPath.isEmpty()); });
     EXPECT_TRUE(log.contains("CMovieHandling::OpenJob() -> Job already open."));
 
-    EXPECT_EQ(movie.GetDstFilePath(job), Work() + "/out/result.mp4");
+    EXPECT_EQ(movie.GetDstFilePath(job), out + "/result.mp4");
     EXPECT_TRUE(movie.DstExists(job));
-    EXPECT_EQ(movie.GetConvertedMoviePath(), Work() + "/out/016010200_Tmp_ConvertedMovie.mp4");
-    EXPECT_EQ(movie.GetTmpVideoStreamPath(job), Work() + "/out/016010200_Tmp_VideoStream.mp4");
-    EXPECT_EQ(movie.GetTmpRawMoviePath(job), Work() + "/out/016010200_Tmp_RawMovie.mp4");
-    EXPECT_EQ(movie.GetTmpAudioStreamPath(job, 0), "");  // the clip has no audio
+    // The temporaries share one private folder of the job's in the output
+    // folder, reached through its descriptor.
     EXPECT_EQ(movie.GetSrcPath(job.m_SrcDesc, true), clip);
-    touch(movie.GetConvertedMoviePath());
-    EXPECT_EQ(movie.GetSrcPath(job.m_SrcDesc, true), movie.GetConvertedMoviePath());
+    const QFileInfo converted(movie.GetConvertedMoviePath());
+    EXPECT_EQ(converted.fileName(), "016010200_Tmp_ConvertedMovie.mp4");
+    EXPECT_EQ(QFileInfo(movie.GetTmpVideoStreamPath(job)).fileName(), "016010200_Tmp_VideoStream.mp4");
+    EXPECT_EQ(QFileInfo(movie.GetTmpRawMoviePath(job)).fileName(), "016010200_Tmp_RawMovie.mp4");
+    EXPECT_EQ(QFileInfo(movie.GetTmpVideoStreamPath(job)).path(), converted.path());
+    EXPECT_TRUE(converted.path().startsWith("/proc/")) << converted.path().toStdString();
+    EXPECT_TRUE(QFileInfo(converted.path()).canonicalFilePath().startsWith(out + "/.quorvel-run-"));
+    EXPECT_EQ(movie.GetTmpAudioStreamPath(job, 0), "");  // the clip has no audio
+    touch(converted.filePath());
+    EXPECT_EQ(movie.GetSrcPath(job.m_SrcDesc, true), converted.filePath());
     EXPECT_EQ(movie.GetSrcPath(job.m_SrcDesc, false), clip);
 
     movie.CloseJob(job);
     EXPECT_FALSE(movie.IsJobOpen());
-    EXPECT_FALSE(QFile::exists(Work() + "/out/016010200_Tmp_ConvertedMovie.mp4"));
+    const QStringList kept = {"016010200_Tmp_RawMovie.mkv", "999_Tmp_RawMovie.mp4"};
+    EXPECT_EQ(TmpFilesIn(out), kept);
     log = CaptureLog([&] { movie.CloseJob(job); });
     EXPECT_TRUE(log.contains("CMovieHandling::OpenJob() -> Job already closed."));
 }

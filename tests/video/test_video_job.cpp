@@ -196,7 +196,7 @@ TEST_F(VideoJobAudioTest, SoundIsCopiedOutWhileTheFramesAreWorkedOn)
         QElapsedTimer waited;
         waited.start();
         while (!seenDuringPass && !waited.hasExpired(20000)) {
-            const QFileInfoList files = QDir(Work()).entryInfoList({"*_Tmp_AudioStream*"}, QDir::Files);
+            const QFileInfoList files = RunFolderFiles(Work(), "*_Tmp_AudioStream*");
             seenDuringPass = files.size() == 2 && files[0].size() > 0 && files[1].size() > 0;
             QThread::msleep(20);
         }

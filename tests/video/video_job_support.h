@@ -152,10 +152,21 @@ inline QStringList JobLog()
     return QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
-// Temporary movie files of the job left in a folder.
+// What jobs left in a folder: their run folders, and temporary movie files
+// of the names older versions used.
 inline QStringList TmpFilesIn(const QString& folder)
 {
-    return QDir(folder).entryList({"*_Tmp_*"}, QDir::Files);
+    return QDir(folder).entryList({"*_Tmp_*", ".quorvel-run-*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+// The files named by `pattern` inside the run folders in a folder: where a
+// running job keeps its temporaries.
+inline QFileInfoList RunFolderFiles(const QString& folder, const QString& pattern)
+{
+    QFileInfoList files;
+    for (const QString& run : QDir(folder).entryList({".quorvel-run-*"}, QDir::Dirs | QDir::Hidden))
+        files += QDir(folder + "/" + run).entryInfoList({pattern}, QDir::Files);
+    return files;
 }
 
 // Stands in for the window's boxes: answers every question, notice and error

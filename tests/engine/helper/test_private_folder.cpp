@@ -139,6 +139,8 @@ TEST(PrivateFolder, TheUsersFolderIsNeverOneSomeoneElseMade)
 
     QString reason;
     EXPECT_EQ(Helper::PrivateUserFolder("video", &reason), runtime + "/quorvel/video");
+    // Large files go to the cache: the runtime folder is usually small.
+    EXPECT_EQ(Helper::PrivateUserFolder("video", &reason, Helper::EPrivateFiles::eLarge), cache + "/quorvel/video");
     // A runtime folder others may enter is passed over for the cache folder.
     ::chmod(QFile::encodeName(runtime).constData(), 0755);
     EXPECT_EQ(Helper::PrivateUserFolder("video", &reason), cache + "/quorvel/video");

@@ -169,7 +169,7 @@ TEST_F(VideoLoading, NothingOfItsOwnStaysInThePrivateTempFolderOnceTheWindowIsGo
     });
     ASSERT_TRUE(QFile::exists(Work("enlarged.mp4")));
     const QDir folder(CMovieHandling::TempPath());
-    ASSERT_FALSE(folder.entryList(QDir::Files).isEmpty());
+    ASSERT_FALSE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 
     Destroy();
     EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());

@@ -6,10 +6,16 @@
 // text the job showed as "box: TEXT" and a refusal as "refusal: TEXT". All of
 // it goes to the standard error: the job's log takes the standard output
 // while it runs.
+//   test_video_job_runner --load SOURCE COUNT [READ_DELAY_MS]
+// Loads the source COUNT times as the window does (a job without a
+// destination, its first frame as an image, read READ_DELAY_MS later, as
+// the window reads it once it has made room for the video) and prints
+// "frame: WxH" for each, "frame: none" when it gave none.
 
 #include "tests/video/video_job_support.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QThread>
 
 #include <iostream>
@@ -31,9 +37,26 @@ int main(int argc, char** argv)
         return 64;
     }
     MP_Init("", 2, 1920, 1080);
+    HDRMainWindow window;
+    if (arguments.at(1) == "--load" && arguments.size() > 3) {
+        CMovieHandling movie(&window, "016 01 0200");
+        CMovieHandling::SSrcDesc source;
+        source.m_strPath = arguments.at(2);
+        for (int i = 0; i < arguments.at(3).toInt(); ++i) {
+            const CMovieHandling::SJobDesc job = movie.OpenJob(source, CMovieHandling::SDstDesc());
+            const QString frame = movie.ExtractSrcFrame(job, "bmp", 0, 5000, true, QSize(-1, -1));
+            movie.CloseJob(job);
+            if (arguments.size() > 4)
+                QThread::msleep(arguments.at(4).toULong());
+            const QSize size = frame.isEmpty() ? QSize() : QImage(frame).size();
+            std::cerr << "frame: "
+                      << (size.isValid() ? QString("%1x%2").arg(size.width()).arg(size.height()).toStdString() : "none")
+                      << std::endl;
+        }
+        return 0;
+    }
     const unsigned long delay = arguments.size() > 3 ? arguments.at(3).toULong() : 0;
 
-    HDRMainWindow window;
     int result = -1;
     QStringList texts;
     QString refusal;
