@@ -3,13 +3,20 @@
 #include "app/critical_message_box.h"
 #include "app/program_identity.h"
 #include "engine/helper/helper_files.h"
+#include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 
+#include <QColorDialog>
 #include <QDialog>
+#include <QErrorMessage>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <cxxabi.h>
@@ -22,6 +29,10 @@
 namespace {
 
 HDRApplication::RecoverySaver g_recoverySaver = nullptr;
+
+// How many event handlers run inside one another right now, per thread
+// (events of other threads pass through notify too).
+thread_local int g_iNotifyDepth = 0;
 
 // While the crash box is up, a further exception (a paint handler throwing
 // again) must not stack up boxes without end.
@@ -53,17 +64,41 @@ bool PassesInputBlock(QEvent::Type type)
     }
 }
 
-// A box or dialog that waits for the user's answer in a loop of its own.
-bool IsAnsweredDialog(const QWidget* widget)
+// A box that asks the user something: a message box or one of the standard
+// question dialogs (file, text, colour, font, print). The program's own
+// modal windows (tool windows, options, the variant browser) are none: a
+// later start's load closes them.
+bool IsBox(const QObject* object)
 {
-    return qobject_cast<const QDialog*>(widget) && widget->isModal() && widget->isVisible();
+    return qobject_cast<const QMessageBox*>(object) || qobject_cast<const QFileDialog*>(object) ||
+        qobject_cast<const QInputDialog*>(object) || qobject_cast<const QColorDialog*>(object) ||
+        qobject_cast<const QFontDialog*>(object) || qobject_cast<const QErrorMessage*>(object) ||
+        object->inherits("QAbstractPrintDialog") || object->inherits("QPageSetupDialog");
 }
 
-bool IsDialogAwaitingAnswer()
+// A box that waits for the user's answer in a loop of its own.
+bool IsAnsweredBox(const QWidget* widget)
+{
+    return IsBox(widget) && widget->isModal() && widget->isVisible();
+}
+
+bool IsBoxAwaitingAnswer()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), IsAnsweredDialog);
+    return std::any_of(windows.begin(), windows.end(), IsAnsweredBox);
 }
+
+// The program waits in one of its own modal windows (a tool window, the
+// options, the variant browser) for the user.
+bool IsToolWindowWaiting()
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return qobject_cast<const QDialog*>(modal) && !IsBox(modal) && modal->isVisible();
+}
+
+// How often a start held behind the work a box's answer began looks whether
+// that work is done.
+constexpr int kHeldRetryMs = 100;
 
 QString RunTimeClassName(const std::type_info& type)
 {
@@ -81,6 +116,10 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& programId)
     installEventFilter(this);
     InstallCriticalMessageBox();
     m_bIsRunning = m_Channel.isRunning();
+    m_heldRetry = new QTimer(this);
+    m_heldRetry->setSingleShot(true);
+    m_heldRetry->setInterval(kHeldRetryMs);
+    connect(m_heldRetry, &QTimer::timeout, this, &HDRApplication::deliverHeldMessages);
     connect(&m_Channel, &SingleInstanceChannel::messageAvailable, this, &HDRApplication::forwardMessage);
     // No Windows version table here: the line names the system itself.
     m_strProductName = QSysInfo::prettyProductName();
@@ -98,16 +137,19 @@ bool HDRApplication::isRunning() const
     return m_bIsRunning;
 }
 
-bool HDRApplication::sendMessage(const QString& message)
+SingleInstanceChannel::EHandOver HDRApplication::sendMessage(const QString& message)
 {
-    return m_bIsRunning && m_Channel.sendMessage(message);
+    return m_bIsRunning ? m_Channel.sendMessage(message) : SingleInstanceChannel::eNOT_HANDED_OVER;
 }
 
 void HDRApplication::forwardMessage(const QString& message)
 {
-    m_heldMessages.append(message);
+    m_heldMessages.append({message, HDRProgressThread::Current(), IsBoxAwaitingAnswer() ? g_iNotifyDepth : 0});
+    const qsizetype held = m_heldMessages.size();
+    const HDRProgressThread* awaited = m_awaitedCalculation;
     deliverHeldMessages();
-    if (m_heldMessages.contains(message))
+    // Named already when it began to wait for a calculation.
+    if (m_heldMessages.size() == held && m_awaitedCalculation == awaited)
         emit messageWaiting(message);
 }
 
@@ -127,12 +169,37 @@ void HDRApplication::deliverHeldMessages()
     // load would run beneath that box, and its progress window, modal and on
     // top, would cover the box, which could then never be answered. It is
     // delivered once the box has closed.
-    if (m_bDelivering || IsDialogAwaitingAnswer())
+    if (m_bDelivering || IsBoxAwaitingAnswer())
         return;
     m_bDelivering = true;
     while (!m_heldMessages.isEmpty() &&
-           isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable)))
-        emit messageAvailable(m_heldMessages.takeFirst());
+           isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable))) {
+        // A calculation that began after the message arrived (one the
+        // answer to a box started) would refuse its load: it waits for that
+        // calculation's end. One that ran when it came refuses it, as it
+        // refuses any start during a calculation.
+        HDRProgressThread* running = HDRProgressThread::Current();
+        if (running && running != m_heldMessages.first().calculation) {
+            if (m_awaitedCalculation != running) {
+                m_awaitedCalculation = running;
+                connect(running, &QObject::destroyed, this, &HDRApplication::deliverHeldMessages,
+                        Qt::QueuedConnection);
+                for (const SHeldMessage& held : std::as_const(m_heldMessages))
+                    emit messageWaiting(held.message);
+            }
+            break;
+        }
+        // Held by a box: the work its answer began (a load, a run with
+        // calculations one after another) runs in the handlers beneath; the
+        // start comes once they have returned, or into the tool window the
+        // program then waits in.
+        const int boxDepth = m_heldMessages.first().boxDepth;
+        if (boxDepth > 0 && g_iNotifyDepth >= boxDepth && !IsToolWindowWaiting()) {
+            m_heldRetry->start();
+            break;
+        }
+        emit messageAvailable(m_heldMessages.takeFirst().message);
+    }
     m_bDelivering = false;
 }
 
@@ -150,8 +217,8 @@ bool HDRApplication::event(QEvent* event)
 
 bool HDRApplication::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide && !m_heldMessages.isEmpty() && watched->isWidgetType() &&
-        qobject_cast<QDialog*>(watched) && static_cast<QWidget*>(watched)->isModal())
+    if (event->type() == QEvent::Hide && !m_heldMessages.isEmpty() && watched->isWidgetType() && IsBox(watched) &&
+        static_cast<QWidget*>(watched)->isModal())
         QMetaObject::invokeMethod(this, &HDRApplication::deliverHeldMessages, Qt::QueuedConnection);
     return FilterEngineInput(event) || QApplication::eventFilter(watched, event);
 }
@@ -178,6 +245,10 @@ bool HDRApplication::FilterEngineInput(QEvent* event)
 
 bool HDRApplication::notify(QObject* receiver, QEvent* event)
 {
+    struct SDepth {
+        SDepth() { ++g_iNotifyDepth; }
+        ~SDepth() { --g_iNotifyDepth; }
+    } depth;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc& exception) {

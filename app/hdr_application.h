@@ -8,8 +8,12 @@
 #include "app/single_instance_channel.h"
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 #include <QString>
-#include <QStringList>
+
+class HDRProgressThread;
+class QTimer;
 
 class HDRApplication : public QApplication
 {
@@ -23,11 +27,14 @@ public:
     HDRApplication(int& argc, char** argv, const QString& programId);
     ~HDRApplication() override;
 
+    // False when the single-instance channel could not be made (no private
+    // folder for it); `channelFailure` then says why.
+    bool isChannelUsable() const { return m_Channel.isUsable(); }
+    const QString& channelFailure() const { return m_Channel.failure(); }
     // True when another instance was running at construction.
     bool isRunning() const;
-    // Hands the message to the running instance; false when none runs or it
-    // did not take the message in time.
-    bool sendMessage(const QString& message);
+    // Hands the message to the running instance.
+    SingleInstanceChannel::EHandOver sendMessage(const QString& message);
 
     // The operating-system line of the crash message, in the language of the
     // moment (the application exists before the translator).
@@ -45,12 +52,16 @@ signals:
     // Messages of later starts that arrive before anything is connected here
     // (while the main window is still being built) are held and delivered
     // once the first receiver connects; one arriving while another is being
-    // handled waits until that one is done, and one arriving while a modal
-    // dialog waits for the user's answer until that dialog has closed.
+    // handled waits until that one is done, and one arriving while a box
+    // waits for the user's answer until that box has closed. Tool windows,
+    // the options window and the variant browser hold nothing: the start's
+    // load closes them. A held message never lands in a calculation that
+    // began after it arrived (its load would be refused): it waits for that
+    // calculation's end.
     void messageAvailable(QString message);
     // A message that arrived and is held for now (the window is not ready,
-    // another message is still being handled, or a dialog waits for its
-    // answer); it is delivered later.
+    // another message is still being handled, a box waits for its answer or
+    // a calculation runs that began after it); it is delivered later.
     void messageWaiting(QString message);
 
 protected:
@@ -65,9 +76,21 @@ private:
     void forwardMessage(const QString& message);
     void deliverHeldMessages();
 
+    struct SHeldMessage {
+        QString message;
+        // The calculation that ran when it arrived; null when none did.
+        QPointer<HDRProgressThread> calculation;
+        // Held by a box that waited for its answer: the depth of event
+        // handling it arrived at, inside that box's loop; 0 else.
+        int boxDepth = 0;
+    };
+
     bool m_bIsRunning = false;
     bool m_bDelivering = false;
-    QStringList m_heldMessages;
+    QList<SHeldMessage> m_heldMessages;
+    // The calculation the held messages wait for, once told.
+    QPointer<HDRProgressThread> m_awaitedCalculation;
+    QTimer* m_heldRetry = nullptr;
     SingleInstanceChannel m_Channel;
     QString m_strProductName;
 };

@@ -86,6 +86,27 @@ void OpenFirstStartPage()
         QDesktopServices::openUrl(QUrl(page));
 }
 
+// A start without its single-instance channel says so in the user's
+// language and ends.
+void ShowChannelFailure(const QString& failure)
+{
+    std::cerr << "No private folder for the single instance channel: " << failure.toStdString() << std::endl;
+    // The translations are found from the program folder, as at every start.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    CApplicationState* state = CApplicationState::Instance();
+    state->LoadLanguage();
+    state->InstallTranslators();
+    HDRMessageBox box(nullptr, QMessageBox::Critical, QCoreApplication::translate("HDRApplication", "Fehler"),
+                      QCoreApplication::translate("HDRApplication",
+                                                  "Quorvel kann nicht starten: Es findet keinen eigenen, vor anderen "
+                                                  "Benutzern geschützten Ordner für die Verbindung zwischen seinen "
+                                                  "Programmstarts.")
+                          + QStringLiteral("\n\n") + failure,
+                      QString(), QCoreApplication::translate("HDRApplication", "Ok"));
+    box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+    box.exec();
+}
+
 // The crash handler's way to the main window.
 bool SaveRecoveryProjectOfMainWindow(const QString& path)
 {
@@ -112,18 +133,29 @@ int main(int argc, char** argv)
     LogLine(QStringLiteral("Programm-Version: ") + ProgramVersionText());
 
     const QString arguments = JoinedArguments(QCoreApplication::arguments().mid(1));
+    if (!app.isChannelUsable()) {
+        // Without its channel a start cannot see a running first instance:
+        // it would run beside it on the same user folder.
+        LogLine(QStringLiteral("Single instance channel unusable: ") + app.channelFailure());
+        CloseStartupLog();
+        ShowChannelFailure(app.channelFailure());
+        return 1;
+    }
     if (app.isRunning()) {
         LogLine(QStringLiteral("Application already running: terminating"));
         LogLine(QStringLiteral("SendMessage: ") + arguments);
-        // A first instance that does not take the message in time has lost
-        // nothing yet: say so rather than end as if it had been handed over.
-        const bool delivered = app.sendMessage(arguments);
-        if (!delivered) {
-            LogLine(QStringLiteral("SendMessage failed: the running instance does not answer"));
-            std::cerr << "The running instance does not answer; nothing was handed over." << std::endl;
+        // What the start says matches what the first does with the message:
+        // one that is in the first's connection arrives, however late.
+        const SingleInstanceChannel::EHandOver handOver = app.sendMessage(arguments);
+        if (handOver == SingleInstanceChannel::eHANDED_OVER_BUSY) {
+            LogLine(QStringLiteral("SendMessage: handed over, the running instance is busy"));
+            std::cerr << "Handed over; the running program is busy and takes it when it is free." << std::endl;
+        } else if (handOver == SingleInstanceChannel::eNOT_HANDED_OVER) {
+            LogLine(QStringLiteral("SendMessage failed: the running instance could not be reached"));
+            std::cerr << "The running instance could not be reached; nothing was handed over." << std::endl;
         }
         CloseStartupLog();
-        return delivered ? 0 : 1;
+        return handOver == SingleInstanceChannel::eNOT_HANDED_OVER ? 1 : 0;
     }
 
     // The probe runs beside the steps up to the check of calculation methods.

@@ -1,11 +1,12 @@
 #include "app/single_instance_channel.h"
 
+#include "engine/helper/private_folder.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -14,9 +15,11 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -24,28 +27,48 @@ namespace {
 
 // The first byte of a connection marks a message; a start that only looked
 // for a running instance closes its connection without it.
-constexpr char kMessageMark = '1';
-constexpr char kMessageEnd = '\0';
-constexpr char kAnswer = '1';
-constexpr int kWaitMs = 3000;
+constexpr char kChannelMessageMark = '1';
+constexpr char kChannelMessageEnd = '\0';
+constexpr char kChannelAnswer = '1';
 // How often the first instance makes sure it still listens.
-constexpr int kListenCheckMs = 1000;
+constexpr int kChannelListenCheckMs = 1000;
 // A later start that cannot connect yet tries again: at once while the first
 // instance's queue of connections is full (the attempt itself waited), else
 // after this pause.
-constexpr int kConnectPauseMs = 50;
-constexpr int kConnectAttemptMs = 250;
+constexpr int kChannelConnectPauseMs = 50;
+constexpr int kChannelAttemptMs = 250;
+constexpr int kChannelBacklog = 64;
 
-// Locks the instance lock file: its descriptor, or -1 when another process
-// holds the lock (`heldElsewhere` set) or the file cannot be made.
-int LockInstanceFile(const QString& path, bool* heldElsewhere)
+// The private folder, opened without following a link at its name, and only
+// when it is this user's and closed to everyone else; -1 else.
+int OpenChannelFolder(const QString& path, QString* failure)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status {};
+    if (fd >= 0 && ::fstat(fd, &status) == 0 && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0)
+        return fd;
+    *failure = path + QStringLiteral(": not a private folder of this user");
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// Locks the instance lock file in the folder: its descriptor, or -1 when
+// another process holds the lock (`heldElsewhere` set) or the file cannot be
+// had. A link or anything but a plain file at its name is never used.
+int LockInstanceFile(int folder, const QByteArray& name, bool* heldElsewhere)
 {
     *heldElsewhere = false;
     // Not inherited by the tools the instance starts: one that outlives it
     // must not keep the lock.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0)
         return -1;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
         return fd;
     *heldElsewhere = errno == EWOULDBLOCK;
@@ -53,13 +76,38 @@ int LockInstanceFile(const QString& path, bool* heldElsewhere)
     return -1;
 }
 
+bool FillChannelAddress(const QByteArray& path, sockaddr_un* address)
+{
+    *address = sockaddr_un{};
+    address->sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address->sun_path))
+        return false;
+    std::memcpy(address->sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// All of it into the connection; false when the connection broke or would
+// take no more in time.
+bool WriteWholeChannelMessage(int fd, const QByteArray& bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::send(fd, bytes.constData() + written, size_t(bytes.size() - written), MSG_NOSIGNAL);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
 }  // namespace
 
 QString SingleInstanceChannel::socketPath(const QString& programId)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    // Without a runtime folder Qt places a bare name in the temp folder.
-    return runtime.isEmpty() ? programId : runtime + QLatin1Char('/') + programId;
+    const QString folder = Helper::PrivateUserFolder(QString::fromLatin1(kFolderName));
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + programId;
 }
 
 int SingleInstanceChannel::OpenConnectionsAllowed(quint64 descriptorLimit)
@@ -69,14 +117,25 @@ int SingleInstanceChannel::OpenConnectionsAllowed(quint64 descriptorLimit)
 }
 
 SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* parent, int answerWaitMs)
-    : QObject(parent), m_iAnswerWaitMs(answerWaitMs), m_strPath(socketPath(programId))
+    : QObject(parent), m_iAnswerWaitMs(answerWaitMs), m_strName(programId)
 {
     rlimit descriptors {};
     if (::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY)
         m_iMaxOpenConnections = OpenConnectionsAllowed(descriptors.rlim_cur);
 
+    const QString folder = Helper::PrivateUserFolder(QString::fromLatin1(kFolderName), &m_strFailure);
+    if (folder.isEmpty()) {
+        if (m_strFailure.isEmpty())
+            m_strFailure = QStringLiteral("no private folder for the instance channel");
+        return;
+    }
+    m_iFolder = OpenChannelFolder(folder, &m_strFailure);
+    if (m_iFolder < 0)
+        return;
+    m_strFailure.clear();
+
     bool heldElsewhere = false;
-    m_iInstanceLock = LockInstanceFile(m_strPath + QStringLiteral(".lock"), &heldElsewhere);
+    m_iInstanceLock = LockInstanceFile(m_iFolder, QFile::encodeName(programId + QStringLiteral(".lock")), &heldElsewhere);
     if (m_iInstanceLock < 0) {
         // A held lock is a living first instance, whether or not it answers
         // yet.
@@ -86,33 +145,14 @@ SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* 
         return;
     }
 
-    // Whatever socket file is there was left by an instance that has ended.
-    QLocalServer::removeServer(m_strPath);
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_strPath))
+    if (!listenAnew())
         qDebug("Unable to create single instance.");
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceChannel::acceptConnections);
     m_listenCheck = new QTimer(this);
-    m_listenCheck->setInterval(kListenCheckMs);
+    m_listenCheck->setInterval(kChannelListenCheckMs);
     connect(m_listenCheck, &QTimer::timeout, this, &SingleInstanceChannel::keepListening);
     m_listenCheck->start();
-}
-
-bool SingleInstanceChannel::isListening() const
-{
-    return m_server && m_server->isListening();
-}
-
-void SingleInstanceChannel::keepListening()
-{
-    if (m_server->isListening())
-        return;
-    // The socket's path is this instance's while it holds the lock.
-    QLocalServer::removeServer(m_strPath);
-    // Still short of descriptors: the next check tries again.
-    if (m_server->listen(m_strPath))
-        qDebug("Single instance channel listens again.");
 }
 
 SingleInstanceChannel::~SingleInstanceChannel()
@@ -121,81 +161,138 @@ SingleInstanceChannel::~SingleInstanceChannel()
         m_server->close();
     if (m_iInstanceLock >= 0)
         ::close(m_iInstanceLock);
+    if (m_iFolder >= 0)
+        ::close(m_iFolder);
 }
 
-bool SingleInstanceChannel::connectToFirst(QLocalSocket& peer) const
+QByteArray SingleInstanceChannel::address() const
 {
-    const QByteArray path = QFile::encodeName(m_strPath);
+    return "/proc/self/fd/" + QByteArray::number(m_iFolder) + '/' + QFile::encodeName(m_strName);
+}
+
+bool SingleInstanceChannel::isListening() const
+{
+    return m_server && m_server->isListening();
+}
+
+bool SingleInstanceChannel::listenAnew()
+{
     sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= qsizetype(sizeof address.sun_path))
+    if (!FillChannelAddress(this->address(), &address))
         return false;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // The name is this instance's while it holds the lock: whatever is there
+    // was left by an instance that has ended.
+    ::unlinkat(m_iFolder, QFile::encodeName(m_strName).constData(), 0);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, kChannelBacklog) != 0 || !m_server->listen(qintptr(fd))) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+void SingleInstanceChannel::keepListening()
+{
+    if (m_server->isListening())
+        return;
+    // Still short of descriptors: the next check tries again.
+    if (listenAnew())
+        qDebug("Single instance channel listens again.");
+}
+
+int SingleInstanceChannel::connectToFirst() const
+{
+    sockaddr_un address{};
+    if (!FillChannelAddress(this->address(), &address))
+        return -1;
     // A first instance that is still starting, or whose queue of connections
     // is full, takes none for a while: the start keeps trying. A connect
     // waits in the kernel for room in that queue (no busy polling), an
-    // attempt at most kConnectAttemptMs.
+    // attempt at most kChannelAttemptMs.
     QElapsedTimer trying;
     trying.start();
     for (;;) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0)
-            return false;
-        const timeval attempt{0, kConnectAttemptMs * 1000};
+            return -1;
+        const timeval attempt{0, kChannelAttemptMs * 1000};
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &attempt, sizeof attempt);
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            if (peer.setSocketDescriptor(fd))
-                return true;
-            ::close(fd);
-            return false;
-        }
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            return fd;
         const bool queueFull = errno == EAGAIN || errno == EINTR;
         ::close(fd);
         if (trying.elapsed() >= m_iAnswerWaitMs)
-            return false;
+            return -1;
         // Not listening yet: nothing to wait on but time.
         if (!queueFull)
-            QThread::msleep(kConnectPauseMs);
+            QThread::msleep(kChannelConnectPauseMs);
     }
 }
 
-bool SingleInstanceChannel::sendMessage(const QString& message)
+SingleInstanceChannel::EHandOver SingleInstanceChannel::sendMessage(const QString& message)
 {
     if (!m_bOtherRunning)
-        return false;
-    QLocalSocket peer;
-    if (!connectToFirst(peer))
-        return false;
-    QByteArray bytes(1, kMessageMark);
+        return eNOT_HANDED_OVER;
+    QByteArray bytes(1, kChannelMessageMark);
     // A zero byte ends the message, so none may stand inside it.
-    bytes += message.toUtf8().left(kMessageCapacity).replace(kMessageEnd, ' ');
-    bytes += kMessageEnd;
-    bool delivered = peer.write(bytes) == bytes.size();
-    while (delivered && peer.bytesToWrite() > 0)
-        delivered = peer.waitForBytesWritten(kWaitMs);
-    // The kernel takes the bytes even from a first instance that hangs; only
-    // its answer says that it holds them.
-    if (delivered) {
-        QElapsedTimer waited;
-        waited.start();
-        while (peer.bytesAvailable() < 1 && peer.state() == QLocalSocket::ConnectedState &&
-               waited.elapsed() < m_iAnswerWaitMs)
-            peer.waitForReadyRead(int(std::max<qint64>(1, m_iAnswerWaitMs - waited.elapsed())));
-        delivered = peer.read(1) == QByteArray(1, kAnswer);
+    bytes += message.toUtf8().left(kMessageCapacity).replace(kChannelMessageEnd, ' ');
+    bytes += kChannelMessageEnd;
+
+    // A connection the first drops for room before the message is in it
+    // refuses the bytes: the start tries again while it may.
+    QElapsedTimer trying;
+    trying.start();
+    int fd = -1;
+    for (;;) {
+        fd = connectToFirst();
+        if (fd < 0)
+            return eNOT_HANDED_OVER;
+        if (WriteWholeChannelMessage(fd, bytes))
+            break;
+        ::close(fd);
+        if (trying.elapsed() >= m_iAnswerWaitMs)
+            return eNOT_HANDED_OVER;
     }
-    peer.disconnectFromServer();
-    if (peer.state() != QLocalSocket::UnconnectedState)
-        peer.waitForDisconnected(kWaitMs);
-    return delivered;
+
+    // The whole message is in the first's connection now: it reads it
+    // whenever it runs. Its answer only says whether it does so now.
+    EHandOver result = eHANDED_OVER_BUSY;
+    QElapsedTimer waited;
+    waited.start();
+    const qint64 wait = std::min(m_iAnswerWaitMs, kTakenWaitMs);
+    while (waited.elapsed() < wait) {
+        pollfd peer{fd, POLLIN, 0};
+        const int ready = ::poll(&peer, 1, int(std::max<qint64>(1, wait - waited.elapsed())));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        char answer = 0;
+        const ssize_t count = ::recv(fd, &answer, 1, 0);
+        if (count < 0 && errno == EINTR)
+            continue;
+        // Closed without an answer: the first has ended and with it the
+        // message.
+        result = count == 1 && answer == kChannelAnswer ? eTAKEN : eNOT_HANDED_OVER;
+        break;
+    }
+    ::close(fd);
+    return result;
 }
 
 void SingleInstanceChannel::acceptConnections()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         // Each open connection holds a descriptor: a start sends at once, so
-        // the oldest is the one that has waited longest for nothing.
-        if (m_arrival.size() >= m_iMaxOpenConnections)
-            m_arrival.first()->abort();
+        // the oldest still without a message has waited longest for nothing.
+        if (m_arrival.size() >= m_iMaxOpenConnections) {
+            const auto silent = std::find_if(m_arrival.begin(), m_arrival.end(),
+                                             [this](QLocalSocket* open) { return m_pending.contains(open); });
+            drop(silent != m_arrival.end() ? *silent : m_arrival.first());
+        }
         m_pending.insert(socket, QByteArray());
         m_arrival.append(socket);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { receiveFrom(socket); });
@@ -209,22 +306,29 @@ void SingleInstanceChannel::acceptConnections()
 
 void SingleInstanceChannel::receiveFrom(QLocalSocket* socket)
 {
+    if (m_pending.contains(socket) && socket->isOpen())
+        collect(socket, socket->readAll());
+}
+
+void SingleInstanceChannel::collect(QLocalSocket* socket, const QByteArray& chunk)
+{
     auto pending = m_pending.find(socket);
     if (pending == m_pending.end())
         return;
-    const QByteArray chunk = socket->readAll();
     // A peer that sends more than one message can hold is cut, never stored.
     const qsizetype room = 1 + kMessageCapacity + 1 - pending->size();
     if (room > 0)
         pending->append(chunk.left(room));
-    const qsizetype end = pending->indexOf(kMessageEnd);
+    const qsizetype end = pending->indexOf(kChannelMessageEnd);
     if (end < 0)
         return;
     const QByteArray received = pending->left(end);
     m_pending.erase(pending);
-    const bool isMessage = received.startsWith(kMessageMark);
+    const bool isMessage = received.startsWith(kChannelMessageMark);
     if (isMessage) {
-        socket->write(QByteArray(1, kAnswer));
+        // The start may have ended already: the message is taken all the
+        // same, as the start said.
+        socket->write(QByteArray(1, kChannelAnswer));
         socket->flush();
     }
     socket->disconnectFromServer();
@@ -236,11 +340,30 @@ void SingleInstanceChannel::receiveFrom(QLocalSocket* socket)
             Qt::QueuedConnection);
 }
 
+void SingleInstanceChannel::drop(QLocalSocket* socket)
+{
+    receiveFrom(socket);
+    const qintptr fd = socket->socketDescriptor();
+    if (m_pending.contains(socket) && fd >= 0) {
+        // Closed for reading first: a start that writes after this learns
+        // that its message was refused; what it wrote before is taken.
+        ::shutdown(int(fd), SHUT_RD);
+        QByteArray rest;
+        char bytes[4096];
+        ssize_t count = 0;
+        while ((count = ::recv(int(fd), bytes, sizeof bytes, MSG_DONTWAIT)) > 0)
+            rest.append(bytes, count);
+        collect(socket, rest);
+    }
+    socket->abort();
+    finish(socket);
+}
+
 void SingleInstanceChannel::finish(QLocalSocket* socket)
 {
     receiveFrom(socket);
     // A connection that closed without a whole message carried none: the
-    // start that made it was only looking, or gave up waiting.
+    // start that made it was only looking, or could not write all of it.
     m_pending.remove(socket);
     if (m_arrival.removeOne(socket))
         socket->deleteLater();

@@ -1,9 +1,12 @@
 #pragma once
 
 // The channel between the first running instance and later starts: a local
-// socket in the user's runtime folder, named by the program id. The first
-// instance listens; a later start finds it by connecting and hands over one
-// message, its joined command line.
+// socket in a private folder of the user's own (0700: the runtime folder, or
+// the user's cache folder when there is none), named by the program id. The
+// first instance listens; a later start finds it by connecting and hands over
+// one message, its joined command line. Where no such folder can be had there
+// is no channel: the start must say so rather than run beside a first
+// instance it cannot see.
 //
 // Which start is the first instance is decided by a lock file beside the
 // socket, locked by the first instance for its whole life: the kernel lets
@@ -12,20 +15,26 @@
 // nothing (it may still be starting, or its queue of connections may be
 // full): it keeps trying to hand over its message and, failing that, says so;
 // it never becomes a second instance. A socket file left by a killed instance
-// is taken over by the next start, which finds the lock free.
+// is taken over by the next start, which finds the lock free. Folder, lock
+// and socket are reached through the folder's descriptor, never by following
+// a link.
 //
 // Every message travels on its own connection, so two quick starts both
 // arrive, in order, and nothing can be overwritten between reading and
-// resetting. A message ends with a zero byte, and the first instance answers
-// it with one byte once it holds it: a later start counts its message as
-// delivered only on that answer, so a first instance that hangs (its socket
-// still takes connections) loses nothing silently.
+// resetting. A message ends with a zero byte. Once all of it is written into
+// the connection it is the first instance's: the first reads every whole
+// message it is given, however late (stopped, busy), and acts on it, even
+// when the start has ended meanwhile. The first answers a message with one
+// byte once it holds it; a start that gets no answer in time says that the
+// program is busy, not that the message was lost. A start that could not
+// connect or write all of it has handed over nothing, and nothing arrives.
 //
 // Connections cost the first instance a descriptor each until they close, so
 // it keeps only so many open, a share of its own descriptor limit, and drops
-// the oldest beyond that; and when the
-// listening socket is closed anyway (an accept failed for want of
-// descriptors), it listens again, so a later start still finds it.
+// the oldest that has not sent a whole message beyond that, after taking
+// what it did send; and when the listening socket is closed anyway (an
+// accept failed for want of descriptors), it listens again, so a later start
+// still finds it.
 
 #include <QByteArray>
 #include <QHash>
@@ -44,10 +53,12 @@ public:
     // Bytes of UTF-8 one message carries; a longer message arrives cut.
     static constexpr int kMessageCapacity = 4095;
 
-    // How long a later start tries to reach the first instance, and then how
-    // long it waits for it to take its message; a starting first instance
-    // takes connections and answers only once its event loop runs.
+    // How long a later start tries to reach the first instance; a starting
+    // first instance takes connections only once it listens.
     static constexpr int kAnswerWaitMs = 20000;
+    // How long a start that has handed its message over waits for the
+    // first's answer before it says that the program is busy.
+    static constexpr int kTakenWaitMs = 5000;
 
     // Connections the first instance keeps open at once, at most; fewer when
     // the process may open few descriptors (OpenConnectionsAllowed).
@@ -55,6 +66,21 @@ public:
     // The share of the process's descriptor limit the connections may take.
     static constexpr int kConnectionShareDivisor = 16;
     static constexpr int kMinOpenConnections = 2;
+
+    // The sub-folder of the user's private folder that holds lock and socket.
+    static constexpr const char* kFolderName = "instance";
+
+    // What became of a later start's message.
+    enum EHandOver {
+        // Not all of it reached the first instance (none runs, it could not
+        // be reached, the connection broke): it never arrives.
+        eNOT_HANDED_OVER = 0,
+        // The first instance holds it and has said so.
+        eTAKEN = 1,
+        // All of it is in the first instance's connection, but the first has
+        // not answered in time: it takes it once it runs again.
+        eHANDED_OVER_BUSY = 2,
+    };
 
     // The connections kept open under a descriptor limit: a sixteenth of it,
     // between kMinOpenConnections and kMaxOpenConnections, so that the
@@ -65,42 +91,54 @@ public:
                                    int answerWaitMs = kAnswerWaitMs);
     ~SingleInstanceChannel() override;
 
+    // False when no private folder could be had: there is no channel, and
+    // `failure` says which folder and what is wrong with it.
+    bool isUsable() const { return m_iFolder >= 0; }
+    const QString& failure() const { return m_strFailure; }
     // True when another instance was running at construction.
     bool isRunning() const { return m_bOtherRunning; }
     // True when this instance receives the messages of later starts.
     bool isListening() const;
-    // The socket's path in the runtime folder.
+    // Where the socket is (for tests and log lines only; the channel itself
+    // reaches it through the folder's descriptor). Empty without a folder.
     static QString socketPath(const QString& programId);
 
-    // Hands the message to the running instance: false when none runs, it
-    // could not be reached, the message could not be written or the instance
-    // did not answer in time.
-    bool sendMessage(const QString& message);
+    // Hands the message to the running instance.
+    EHandOver sendMessage(const QString& message);
 
 signals:
     void messageAvailable(const QString& message);
 
 private:
-    // Connects to the first instance, trying for up to the answer wait.
-    bool connectToFirst(QLocalSocket& peer) const;
+    // The socket's address through the folder's descriptor.
+    QByteArray address() const;
+    // A connected descriptor, trying for up to the answer wait; -1 else.
+    int connectToFirst() const;
+    bool listenAnew();
     void acceptConnections();
     // Collects what a connection sent, up to one message; a complete message
     // is answered and handed on.
     void receiveFrom(QLocalSocket* socket);
+    void collect(QLocalSocket* socket, const QByteArray& chunk);
+    // Drops a connection for room: what it wrote before is still taken.
+    void drop(QLocalSocket* socket);
     // The connection has closed: forgets it.
     void finish(QLocalSocket* socket);
     // Listens again when the listening socket has been closed under us.
     void keepListening();
 
     int m_iAnswerWaitMs;
-    QString m_strPath;
+    QString m_strName;
+    QString m_strFailure;
+    // The private folder, opened without following a link; -1 without one.
+    int m_iFolder = -1;
     // The lock file's descriptor while this instance is the first; -1 else.
     int m_iInstanceLock = -1;
     bool m_bOtherRunning = false;
     QLocalServer* m_server = nullptr;
     QTimer* m_listenCheck = nullptr;
     int m_iMaxOpenConnections = kMaxOpenConnections;
-    // What each open connection has sent so far.
+    // What each open connection has sent so far, until a whole message.
     QHash<QLocalSocket*, QByteArray> m_pending;
     // The open connections, oldest first.
     QList<QLocalSocket*> m_arrival;

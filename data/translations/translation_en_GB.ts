@@ -4015,6 +4015,18 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>A project file has been saved - this project will be loaded automatically at the next regular start of the program.</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Quorvel kann nicht starten: Es findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen seinen Programmstarts.</source>
+        <translation>Quorvel cannot start: it finds no folder of its own, protected from other users, for the connection between its starts.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>

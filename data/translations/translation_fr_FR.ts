@@ -4015,6 +4015,18 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Quorvel kann nicht starten: Es findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen seinen Programmstarts.</source>
+        <translation>Quorvel ne peut pas démarrer : il ne trouve aucun dossier à lui, protégé des autres utilisateurs, pour la liaison entre ses démarrages.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>

@@ -20,11 +20,11 @@
 // The one instance channel a running first start listens on.
 inline QByteArray InstanceChannel(const ProgramEnvironment& env)
 {
-    const QStringList sockets = QDir(env.root() + "/run")
+    const QStringList sockets = QDir(env.channelFolder())
                                     .entryList({"QUORVEL_1_2_*"}, QDir::System)
                                     .filter(QRegularExpression("^[^.]*$"));
     EXPECT_EQ(sockets.size(), 1);
-    return sockets.isEmpty() ? QByteArray() : QFile::encodeName(env.root() + "/run/" + sockets.first());
+    return sockets.isEmpty() ? QByteArray() : QFile::encodeName(env.channelFolder() + "/" + sockets.first());
 }
 
 // Up to `count` connections to the channel that never send anything and

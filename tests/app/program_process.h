@@ -42,6 +42,7 @@ public:
         m_environment.insert("HOME", root.filePath("home"));
         m_environment.insert("TMPDIR", root.filePath("tmp"));
         m_environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
+        m_environment.remove("XDG_CACHE_HOME");
         m_environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + root.filePath("screen.json"));
         m_environment.insert("LC_ALL", "C.UTF-8");
         m_environment.remove("LANG");
@@ -51,6 +52,8 @@ public:
     QString home() const { return m_root.path() + "/home"; }
     QString root() const { return m_root.path(); }
     QString userFile(const QString& name) const { return home() + "/Quorvel 1/" + name; }
+    // Where the single-instance channel's lock and socket are.
+    QString channelFolder() const { return m_root.path() + "/run/quorvel/instance"; }
     void set(const QString& name, const QString& value) { m_environment.insert(name, value); }
     void unset(const QString& name) { m_environment.remove(name); }
     const QProcessEnvironment& environment() const { return m_environment; }
@@ -71,6 +74,7 @@ inline QString ReadFile(const QString& path)
 struct FinishedRun {
     int exitCode = -1;
     QString output;
+    QString errors;
 };
 
 inline FinishedRun RunToEnd(const QString& program, const QStringList& arguments, const ProgramEnvironment& env,
@@ -78,23 +82,25 @@ inline FinishedRun RunToEnd(const QString& program, const QStringList& arguments
 {
     QProcess process;
     process.setProcessEnvironment(env.environment());
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
-    if (!process.waitForFinished(kProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, QString::fromUtf8(process.readAllStandardOutput())};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+    const bool ended = process.waitForFinished(kProcessTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
+    return {ended ? process.exitCode() : -1, QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
 }
 
 // A program that keeps running; what it prints is collected.
 class RunningProgram
 {
 public:
-    RunningProgram(const QString& program, const QStringList& arguments, const ProgramEnvironment& env)
+    RunningProgram(const QString& program, const QStringList& arguments, const ProgramEnvironment& env,
+                   const QString& workingDirectory = QString())
     {
         m_process.setProcessEnvironment(env.environment());
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (!workingDirectory.isEmpty())
+            m_process.setWorkingDirectory(workingDirectory);
         m_process.start(program, arguments);
     }
     ~RunningProgram() { kill(); }

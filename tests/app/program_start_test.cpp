@@ -2,6 +2,7 @@
 // the start-up log of the first instance, second starts and a killed first
 // instance.
 
+#include "tests/app/instance_channel_connections.h"
 #include "tests/app/program_process.h"
 
 #include <QElapsedTimer>
@@ -151,7 +152,7 @@ TEST(SecondStart, RightAfterTheFirstStillArrives)
     // The first listens long before its window exists to take messages.
     QElapsedTimer waited;
     waited.start();
-    while (QDir(env.root() + "/run").entryList({"QUORVEL_1_2_*"}, QDir::System).isEmpty() &&
+    while (QDir(env.channelFolder()).entryList({"QUORVEL_1_2_*"}, QDir::System).isEmpty() &&
            waited.elapsed() < kProcessTimeoutMs)
         QThread::msleep(5);
 
@@ -160,17 +161,38 @@ TEST(SecondStart, RightAfterTheFirstStillArrives)
     EXPECT_TRUE(first.waitForOutput("\nMessage received: b.png\n")) << first.output().toStdString();
 }
 
-TEST(SecondStart, AFirstInstanceThatHangsIsReportedAndTheStartFails)
+// What a later start says and its exit code match what the first instance
+// does with its message: given to a stopped first, the message is in its
+// connection, the start says that the busy program has it and ends with 0,
+// and the file arrives once the first runs again; a start that cannot reach
+// the first (stopped, its queue of connections full) says that nothing was
+// handed over, ends with 1, and nothing arrives.
+TEST(SecondStart, WhatItSaysMatchesWhatAStoppedFirstDoes)
 {
     ProgramEnvironment env;
     RunningProgram first(kProgram, {}, env);
     ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
-    ASSERT_EQ(::kill(pid_t(first.processId()), SIGSTOP), 0);
+    const pid_t firstId = pid_t(first.processId());
 
-    const FinishedRun second = RunToEnd(kProgram, {"c.png"}, env);
-    ::kill(pid_t(first.processId()), SIGCONT);
-    EXPECT_NE(second.exitCode, 0);
+    ASSERT_EQ(::kill(firstId, SIGSTOP), 0);
+    const FinishedRun handed = RunToEnd(kProgram, {"c.png"}, env);
+    EXPECT_EQ(handed.exitCode, 0);
+    EXPECT_TRUE(handed.errors.contains("Handed over; the running program is busy")) << handed.errors.toStdString();
+    EXPECT_TRUE(ReadFile(env.userFile("startup.log")).contains("SendMessage: handed over, the running instance is busy"));
+    ASSERT_EQ(::kill(firstId, SIGCONT), 0);
+    EXPECT_TRUE(first.waitForOutput("\nMessage received: c.png\n")) << first.output().toStdString();
+
+    ASSERT_EQ(::kill(firstId, SIGSTOP), 0);
+    const std::vector<int> held = HoldConnections(InstanceChannel(env), 2000, true);
+    EXPECT_FALSE(held.empty());
+    const FinishedRun lost = RunToEnd(kProgram, {"d.png"}, env);
+    EXPECT_EQ(lost.exitCode, 1);
+    EXPECT_TRUE(lost.errors.contains("nothing was handed over")) << lost.errors.toStdString();
     EXPECT_TRUE(ReadFile(env.userFile("startup.log")).contains("SendMessage failed"));
+    ASSERT_EQ(::kill(firstId, SIGCONT), 0);
+    CloseConnections(held);
+    EXPECT_FALSE(first.waitForOutput("\nMessage received: d.png\n", 1, 5000)) << first.output().toStdString();
+    EXPECT_EQ(::kill(firstId, 0), 0);
 }
 
 TEST(SecondStart, AfterTheFirstWasKilledIsAFirstInstance)
@@ -181,7 +203,7 @@ TEST(SecondStart, AfterTheFirstWasKilledIsAFirstInstance)
         ASSERT_TRUE(killed.waitForStarted()) << killed.output().toStdString();
         killed.kill();
     }
-    ASSERT_FALSE(QDir(env.root() + "/run").entryList({"QUORVEL_1_2_*"}, QDir::System).isEmpty())
+    ASSERT_FALSE(QDir(env.channelFolder()).entryList({"QUORVEL_1_2_*"}, QDir::System).isEmpty())
         << "the killed instance should leave its socket behind";
 
     RunningProgram next(kProgram, {"a"}, env);

@@ -28,18 +28,21 @@ namespace {
 
 const QString kId = "QUORVEL_TEST_CHANNEL";
 
+using HandOver = SingleInstanceChannel::EHandOver;
+constexpr HandOver kTaken = SingleInstanceChannel::eTAKEN;
+
 // A later start: finds the first instance and hands it the message.
-std::future<bool> StartLater(const QString& message, int answerWaitMs = 10000)
+std::future<HandOver> StartLater(const QString& message, int answerWaitMs = 10000)
 {
     return std::async(std::launch::async, [message, answerWaitMs] {
         SingleInstanceChannel later(kId, nullptr, answerWaitMs);
-        return later.isRunning() && later.sendMessage(message);
+        return later.isRunning() ? later.sendMessage(message) : SingleInstanceChannel::eNOT_HANDED_OVER;
     });
 }
 
 // Its result; meanwhile this thread's event loop runs unless the first
 // instance is to hang.
-bool Finished(std::future<bool>& start, bool serve = true)
+HandOver Finished(std::future<HandOver>& start, bool serve = true)
 {
     while (start.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
         if (serve)
@@ -64,7 +67,7 @@ TEST(SingleInstanceChannel, TheFirstListensALaterStartFindsIt)
     SingleInstanceChannel first(kId);
     EXPECT_TRUE(first.isListening());
     EXPECT_FALSE(first.isRunning());
-    EXPECT_FALSE(first.sendMessage("nobody listens"));
+    EXPECT_EQ(first.sendMessage("nobody listens"), SingleInstanceChannel::eNOT_HANDED_OVER);
 
     SingleInstanceChannel second(kId);
     EXPECT_TRUE(second.isRunning());
@@ -87,8 +90,8 @@ TEST(SingleInstanceChannel, MessagesArriveWholeUpToTheCapacity)
     SingleInstanceChannel first(kId);
     for (const auto& c : cases) {
         QSignalSpy spy(&first, &SingleInstanceChannel::messageAvailable);
-        std::future<bool> start = StartLater(c.sent);
-        ASSERT_TRUE(Finished(start));
+        std::future<HandOver> start = StartLater(c.sent);
+        ASSERT_EQ(Finished(start), kTaken);
         EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{c.received}) << c.sent.left(20).toStdString();
     }
 }
@@ -97,10 +100,10 @@ TEST(SingleInstanceChannel, TwoQuickStartsBothArrive)
 {
     SingleInstanceChannel first(kId);
     QSignalSpy spy(&first, &SingleInstanceChannel::messageAvailable);
-    std::future<bool> one = StartLater("one.jpg");
-    std::future<bool> two = StartLater("two.jpg");
-    EXPECT_TRUE(Finished(one));
-    EXPECT_TRUE(Finished(two));
+    std::future<HandOver> one = StartLater("one.jpg");
+    std::future<HandOver> two = StartLater("two.jpg");
+    EXPECT_EQ(Finished(one), kTaken);
+    EXPECT_EQ(Finished(two), kTaken);
     QStringList received = ReceivedMessages(spy, 2);
     received.sort();
     EXPECT_EQ(received, (QStringList{"one.jpg", "two.jpg"}));
@@ -108,8 +111,8 @@ TEST(SingleInstanceChannel, TwoQuickStartsBothArrive)
     // One after the other, they arrive in order.
     spy.clear();
     for (const char* name : {"three.jpg", "four.jpg"}) {
-        std::future<bool> start = StartLater(name);
-        EXPECT_TRUE(Finished(start));
+        std::future<HandOver> start = StartLater(name);
+        EXPECT_EQ(Finished(start), kTaken);
     }
     EXPECT_EQ(ReceivedMessages(spy, 2), (QStringList{"three.jpg", "four.jpg"}));
 }
@@ -119,8 +122,8 @@ TEST(SingleInstanceChannel, AStartThatOnlyLooksSendsNothing)
     SingleInstanceChannel first(kId);
     QSignalSpy spy(&first, &SingleInstanceChannel::messageAvailable);
     std::async(std::launch::async, [] { SingleInstanceChannel lookingOnly(kId); }).get();
-    std::future<bool> start = StartLater("after");
-    ASSERT_TRUE(Finished(start));
+    std::future<HandOver> start = StartLater("after");
+    ASSERT_EQ(Finished(start), kTaken);
     EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{"after"});
     EXPECT_EQ(spy.count(), 1);
 }
@@ -141,8 +144,8 @@ TEST(SingleInstanceChannel, AConnectionThatClosesWhileItsMessageIsHandledIsLeftA
         handled << message;
     });
     for (const char* name : {"photo.png", "next.png"}) {
-        std::future<bool> start = StartLater(name);
-        EXPECT_TRUE(Finished(start));
+        std::future<HandOver> start = StartLater(name);
+        EXPECT_EQ(Finished(start), kTaken);
         QElapsedTimer waited;
         waited.start();
         while (!handled.contains(name) && waited.elapsed() < 10000)
@@ -151,23 +154,22 @@ TEST(SingleInstanceChannel, AConnectionThatClosesWhileItsMessageIsHandledIsLeftA
     EXPECT_EQ(handled, (QStringList{"photo.png", "next.png"}));
 }
 
-TEST(SingleInstanceChannel, AFirstInstanceThatDoesNotAnswerHasNotTakenTheMessage)
+TEST(SingleInstanceChannel, AMessageHandedToAFirstThatDoesNotAnswerArrivesOnceItRuns)
 {
-    // Its socket takes connections and bytes, but its event loop never runs:
-    // the kernel holds the message, nobody reads it.
+    // Its socket takes connections and bytes, but its event loop does not
+    // run for now: the message is in its connection, the start says that it
+    // is busy.
     SingleInstanceChannel hanging(kId);
     ASSERT_TRUE(hanging.isListening());
     QSignalSpy spy(&hanging, &SingleInstanceChannel::messageAvailable);
-    std::future<bool> start = StartLater("lost.jpg", 300);
-    EXPECT_FALSE(Finished(start, false));
+    std::future<HandOver> start = StartLater("late.jpg", 300);
+    EXPECT_EQ(Finished(start, false), SingleInstanceChannel::eHANDED_OVER_BUSY);
 
-    // Once it runs again it serves later starts as before (the message given
-    // up on may still arrive: a duplicate at worst, never a loss).
-    std::future<bool> next = StartLater("next.jpg");
-    EXPECT_TRUE(Finished(next));
-    while (!ReceivedMessages(spy, 0).contains("next.jpg") && spy.wait(10000)) {
-    }
-    EXPECT_TRUE(ReceivedMessages(spy, 0).contains("next.jpg"));
+    // Once it runs again it takes the message whose start has ended, and
+    // serves later starts as before.
+    std::future<HandOver> next = StartLater("next.jpg");
+    EXPECT_EQ(Finished(next), kTaken);
+    EXPECT_EQ(ReceivedMessages(spy, 2), (QStringList{"late.jpg", "next.jpg"}));
 }
 
 TEST(SingleInstanceChannel, ASocketLeftByAKilledInstanceIsTakenOver)
@@ -188,8 +190,8 @@ TEST(SingleInstanceChannel, ASocketLeftByAKilledInstanceIsTakenOver)
     EXPECT_TRUE(next.isListening());
 
     QSignalSpy spy(&next, &SingleInstanceChannel::messageAvailable);
-    std::future<bool> later = StartLater("c");
-    ASSERT_TRUE(Finished(later));
+    std::future<HandOver> later = StartLater("c");
+    ASSERT_EQ(Finished(later), kTaken);
     EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{"c"});
 }
 
@@ -235,9 +237,58 @@ TEST(SingleInstanceChannel, TheConnectionsKeptAreAShareOfTheDescriptorLimit)
     EXPECT_EQ(open, 4);
 
     QSignalSpy spy(first.get(), &SingleInstanceChannel::messageAvailable);
-    std::future<bool> later = StartLater("after the silent ones");
-    EXPECT_TRUE(Finished(later));
+    std::future<HandOver> later = StartLater("after the silent ones");
+    EXPECT_EQ(Finished(later), kTaken);
     EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{"after the silent ones"});
+    for (int fd : held)
+        ::close(fd);
+}
+
+// A start whose connection is the oldest when the first instance makes room
+// has written its whole message: the first takes it before it lets the
+// connection go, and answers it.
+TEST(SingleInstanceChannel, AMessageInAConnectionDroppedForRoomStillArrives)
+{
+    std::unique_ptr<SingleInstanceChannel> first;
+    {
+        testsupport::DescriptorLimit limit(64);
+        ASSERT_TRUE(limit.active());
+        first = std::make_unique<SingleInstanceChannel>(kId);
+    }
+    QSignalSpy spy(first.get(), &SingleInstanceChannel::messageAvailable);
+    const QByteArray path = QFile::encodeName(SingleInstanceChannel::socketPath(kId));
+    const auto connectOne = [&path] {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        return fd;
+    };
+    const auto settle = [] {
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < 200)
+            QCoreApplication::processEvents();
+    };
+    // The writer first, then silent ones up to the four kept.
+    const int writer = connectOne();
+    std::vector<int> held;
+    for (int i = 0; i < 3; ++i)
+        held.push_back(connectOne());
+    settle();
+    // Its message lands while the first is not looking, and the next
+    // connection asks for room.
+    const QByteArray message("1written.jpg", 13);
+    ASSERT_EQ(::send(writer, message.constData(), size_t(message.size()), 0), message.size());
+    held.push_back(connectOne());
+    settle();
+
+    EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{"written.jpg"});
+    char answer = 0;
+    EXPECT_EQ(::recv(writer, &answer, 1, MSG_DONTWAIT), 1);
+    EXPECT_EQ(answer, '1');
+    ::close(writer);
     for (int fd : held)
         ::close(fd);
 }

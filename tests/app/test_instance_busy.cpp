@@ -30,7 +30,7 @@ TEST(InstanceBusy, AFirstInstanceThatCannotBeReachedIsStillFoundAndNotReplaced)
     SingleInstanceChannel later(id, nullptr, 300);
     EXPECT_TRUE(later.isRunning());
     EXPECT_FALSE(later.isListening());
-    EXPECT_FALSE(later.sendMessage("lost.jpg"));
+    EXPECT_EQ(later.sendMessage("lost.jpg"), SingleInstanceChannel::eNOT_HANDED_OVER);
     EXPECT_FALSE(QFile::exists(SingleInstanceChannel::socketPath(id)));
 }
 
@@ -41,7 +41,7 @@ TEST(InstanceBusy, ALaterStartWaitsForAFirstThatTakesNoConnectionAndNeverRunsBes
     QElapsedTimer waited;
     waited.start();
     const QRegularExpression socketName("^QUORVEL_1_2_[^.]*$");
-    while (QDir(env.root() + "/run").entryList(QDir::System).filter(socketName).isEmpty() &&
+    while (QDir(env.channelFolder()).entryList(QDir::System).filter(socketName).isEmpty() &&
            waited.elapsed() < kProcessTimeoutMs)
         QThread::msleep(5);
     // Held right where it has begun to listen, the first is still starting.
@@ -57,14 +57,17 @@ TEST(InstanceBusy, ALaterStartWaitsForAFirstThatTakesNoConnectionAndNeverRunsBes
     ASSERT_EQ(::kill(pid_t(first.processId()), SIGCONT), 0);
 
     // It hands over, or, when the first takes longer than it waits, says
-    // that it could not; either way it ends without a window of its own.
+    // that it could not, and then nothing arrives; either way it ends
+    // without a window of its own.
     const bool ended = second.endsWithin(60000);
     EXPECT_TRUE(ended) << second.output().toStdString();
     EXPECT_FALSE(second.output().contains("Startup-Time")) << second.output().toStdString();
-    if (second.exitCode() == 0)
+    if (second.exitCode() == 0) {
         EXPECT_TRUE(first.waitForOutput("\nMessage received: photo.jpg\n")) << first.output().toStdString();
-    else
+    } else {
         EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_FALSE(first.waitForOutput("\nMessage received: photo.jpg\n", 1, 5000)) << first.output().toStdString();
+    }
     // The first still holds the one channel.
     EXPECT_FALSE(InstanceChannel(env).isEmpty());
     EXPECT_EQ(::kill(pid_t(first.processId()), 0), 0);

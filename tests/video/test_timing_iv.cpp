@@ -6,6 +6,7 @@
 // every output frame names the source frame it shows.
 
 #include "tests/video/numbered_frames.h"
+#include "tests/video/pass_questions.h"
 #include "tests/video/video_job_support.h"
 
 #include "video/probe_ini.h"
@@ -77,37 +78,6 @@ QString timingRate(const QString& path)
 {
     return StreamsOf(Probe(path), "video").value(0).value("avg_frame_rate").toString();
 }
-
-// Answers the job's questions with `confirm` and keeps them and its notices.
-class TimingBoxes : public IMovieHandlingHost
-{
-public:
-    explicit TimingBoxes(bool confirm) : m_confirm(confirm), m_previous(CMovieHandling::Host())
-    {
-        CMovieHandling::SetHost(this);
-    }
-    ~TimingBoxes() override { CMovieHandling::SetHost(m_previous); }
-
-    QStringList questions;
-    QStringList notices;
-
-    bool Ask(const QString&, const QString& text, const QString&, const QString&) override
-    {
-        questions << text;
-        return m_confirm;
-    }
-    bool Confirm(const QString&, const QString& text, const QString&, const QString&) override
-    {
-        questions << text;
-        return m_confirm;
-    }
-    void Inform(const QString&, const QString& text, const QString&) override { notices << text; }
-    void ShowError(const QString&, const QString& text, const QString&) override { notices << text; }
-
-private:
-    bool m_confirm;
-    IMovieHandlingHost* m_previous;
-};
 
 class VideoTimingTest : public VideoTest
 {
@@ -184,7 +154,7 @@ TEST_F(VideoTimingTest, CutMatroskaFilesOverAMinuteAreNoticedOrRefusedByTheirStr
         ASSERT_TRUE(QFile::copy(whole, source));
         QFile file(source);
         ASSERT_TRUE(file.resize(c.bytes));
-        TimingBoxes boxes(true);
+        PassQuestions boxes(true, true);
         const int result = Run(source);
         if (c.refused) {
             EXPECT_EQ(result, 2);
@@ -221,7 +191,7 @@ TEST_F(VideoTimingTest, MatroskaScreenRecordingKeepsItsRateAndHoldsItsLastPictur
     }
     for (const QString& source : {tagged, untagged}) {
         SCOPED_TRACE(QFileInfo(source).fileName().toStdString());
-        TimingBoxes boxes(true);
+        PassQuestions boxes(true, true);
         ASSERT_EQ(Run(source), 0) << m_movie.LastRefusalMessage().toStdString();
         EXPECT_EQ(timingRate(Output()), "30000/1001");
         EXPECT_TRUE(timingMissing(source, Output()).isEmpty()) << timingMissing(source, Output()).join(' ').toStdString();
@@ -229,7 +199,7 @@ TEST_F(VideoTimingTest, MatroskaScreenRecordingKeepsItsRateAndHoldsItsLastPictur
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back().number, timingFramesOf(source).back().number);
         EXPECT_NEAR(shown.back().time, 5.1, 0.1);
-        EXPECT_TRUE(boxes.questions.isEmpty()) << boxes.questions.join(" | ").toStdString();
+        EXPECT_TRUE(boxes.asked.isEmpty()) << boxes.asked.join(" | ").toStdString();
         EXPECT_TRUE(boxes.notices.isEmpty()) << boxes.notices.join(" | ").toStdString();
         QFile::remove(Output());
     }
@@ -241,7 +211,7 @@ TEST_F(VideoTimingTest, AClipJoinedFromTwoRatesIsWrittenAtTheFasterOneWithEveryF
     const QString source = timingClip(
         Work() + "/joined.mp4",
         timingNumberedSource("30", 108, "settb=1/90000,setpts='if(lt(N,48),N/24,2+(N-48)/30)/TB'"));
-    TimingBoxes boxes(true);
+    PassQuestions boxes(true, true);
     ASSERT_EQ(Run(source), 0);
     EXPECT_EQ(timingRate(Output()), "30/1");
     EXPECT_TRUE(timingMissing(source, Output()).isEmpty()) << timingMissing(source, Output()).join(' ').toStdString();
@@ -253,7 +223,7 @@ TEST_F(VideoTimingTest, FramesWithoutAPlaceOfTheirOwnAreNamed)
     // Every second frame on its predecessor's time.
     const QString source = timingClip(Work() + "/pairs.mp4",
                                       timingNumberedSource("25", 60, "settb=1/90000,setpts='floor(N/2)*2/25/TB'"));
-    TimingBoxes boxes(true);
+    PassQuestions boxes(true, true);
     ASSERT_EQ(Run(source), 0);
     const QStringList missing = timingMissing(source, Output());
     EXPECT_FALSE(missing.isEmpty());
@@ -274,15 +244,15 @@ TEST_F(VideoTimingTest, RepeatsAddingMinutesAreAskedAboutWhateverTheirRatio)
     ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i",
                            "testsrc2=size=32x18:rate=5,trim=end_frame=550,setpts='(N/5+if(gte(N,275),320,0))/TB'",
                            "-fps_mode", "passthrough", "-c:v", "libx264", "-pix_fmt", "yuv420p", source}));
-    TimingBoxes boxes(false);
+    PassQuestions boxes(false, true);
     EXPECT_EQ(Run(source), 3);
     EXPECT_EQ(m_stepped, 0);
-    ASSERT_EQ(boxes.questions.size(), 1);
+    ASSERT_EQ(boxes.asked.size(), 1);
     const QLocale german(QLocale::German);
     // 430 s at 5 fps, as the grid places the frames.
-    EXPECT_TRUE(boxes.questions.first().contains("0:07:10 (Stunden:Minuten:Sekunden) lang und bestünde aus "
+    EXPECT_TRUE(boxes.asked.first().contains("0:07:10 (Stunden:Minuten:Sekunden) lang und bestünde aus "
                                                  + german.toString(2150) + " Bildern"))
-        << boxes.questions.first().toStdString();
+        << boxes.asked.first().toStdString();
     EXPECT_FALSE(QFile::exists(Output()));
 }
 
@@ -303,13 +273,13 @@ TEST_F(VideoTimingTest, TheLoweredRateQuestionNamesWhatTheRunWritesInTheSentence
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source.toStdString());
-        TimingBoxes boxes(true);
+        PassQuestions boxes(true, true);
         ASSERT_EQ(Run(c.source), 0);
-        ASSERT_EQ(boxes.questions.size(), 1);
+        ASSERT_EQ(boxes.asked.size(), 1);
         // The sentence is German (no translation installed): so are its
         // numbers.
         const QLocale german(QLocale::German);
-        const QString question = boxes.questions.first();
+        const QString question = boxes.asked.first();
         EXPECT_TRUE(question.contains(QString("Die Quelle hat %1 Bilder pro Sekunde. Gespeichert wird höchstens mit %2 "
                                               "Bildern pro Sekunde: Von %3 Bildern der Quelle werden nur %4 übernommen.")
                                           .arg(german.toString(1000), c.limit, german.toString(1100),
@@ -362,7 +332,7 @@ TEST_F(MatroskaLengthsTest, ACutFileWithoutStreamLengthsIsToldAndHeldOnlyToWhere
         ASSERT_TRUE(QFile::copy(whole, source));
         QFile file(source);
         ASSERT_TRUE(file.resize(size * c.percent / 100));
-        TimingBoxes boxes(true);
+        PassQuestions boxes(true, true);
         const int result = Run(source);
         if (c.refused) {
             EXPECT_EQ(result, 2);
@@ -399,11 +369,11 @@ TEST_F(MatroskaLengthsTest, APictureFarShorterThanItsSoundIsSavedInMatroskaAsInM
                                "cpu-independent=1:threads=4", "-c:a", "aac", "-b:a", "16k", source}));
         if (name.endsWith(".mkv"))
             ASSERT_NEAR(StreamsOf(Probe(source), "video").value(0).value("duration").toString().toDouble(), 60.0, 0.1);
-        TimingBoxes boxes(true);
+        PassQuestions boxes(true, true);
         ASSERT_EQ(Run(source), 0) << m_movie.LastRefusalMessage().toStdString();
         EXPECT_EQ(FrameHashes(Output()).size(), 50);
         EXPECT_NEAR(AudibleSpan(Output(), 0).end, 60.0, 0.5);
-        EXPECT_TRUE(boxes.questions.isEmpty()) << boxes.questions.join(" | ").toStdString();
+        EXPECT_TRUE(boxes.asked.isEmpty()) << boxes.asked.join(" | ").toStdString();
         EXPECT_TRUE(boxes.notices.isEmpty()) << boxes.notices.join(" | ").toStdString();
         QFile::remove(Output());
     }
@@ -427,7 +397,7 @@ TEST_F(MatroskaLengthsTest, ALongSourceCutShortIsNeverSaidToBeReadWhole)
     ASSERT_GT(cut, 0);
     QFile file(source);
     ASSERT_TRUE(file.resize(cut));
-    TimingBoxes boxes(true);
+    PassQuestions boxes(true, true);
     ASSERT_EQ(Run(source), 0) << m_movie.LastRefusalMessage().toStdString();
     ASSERT_EQ(boxes.notices.size(), 1) << boxes.notices.join(" | ").toStdString();
     EXPECT_TRUE(boxes.notices.first().contains(" von 600,00 Sekunden (99 %)")) << boxes.notices.first().toStdString();

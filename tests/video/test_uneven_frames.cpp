@@ -6,6 +6,7 @@
 // it shows.
 
 #include "tests/video/numbered_frames.h"
+#include "tests/video/pass_questions.h"
 #include "tests/video/video_job_support.h"
 
 #include <QFileInfo>
@@ -141,36 +142,6 @@ FrameMap frameMapOf(const QString& source, std::vector<ShownFrame> from, const Q
               << map.beepAfterFlash << " s" << std::endl;
     return map;
 }
-
-// Stands in for the window's boxes where the job asks before its pass:
-// answers the always-asked questions with `confirm`, lets the stop question
-// through (a pass that was never asked about stops that way) and keeps the
-// texts.
-class PassQuestions : public IMovieHandlingHost
-{
-public:
-    explicit PassQuestions(bool confirm) : m_confirm(confirm), m_previous(CMovieHandling::Host())
-    {
-        CMovieHandling::SetHost(this);
-    }
-    ~PassQuestions() override { CMovieHandling::SetHost(m_previous); }
-
-    QStringList confirmed;
-    QStringList notices;
-
-    bool Ask(const QString&, const QString&, const QString&, const QString&) override { return true; }
-    bool Confirm(const QString&, const QString& text, const QString&, const QString&) override
-    {
-        confirmed << text;
-        return m_confirm;
-    }
-    void Inform(const QString&, const QString& text, const QString&) override { notices << text; }
-    void ShowError(const QString&, const QString& text, const QString&) override { notices << text; }
-
-private:
-    bool m_confirm;
-    IMovieHandlingHost* m_previous;
-};
 
 // A source saved at its recording rate or at a chosen one.
 struct RecordingRateCase
@@ -415,7 +386,7 @@ TEST_F(UnevenFramesSoundTest, PictureEndingLongBeforeItsSoundIsHeldToTheEnd)
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().number, from.back().number);
     EXPECT_NEAR(shown.back().time, 10.0, 0.1);
-    EXPECT_TRUE(boxes.confirmed.isEmpty()) << boxes.confirmed.join(" | ").toStdString();
+    EXPECT_TRUE(boxes.asked.isEmpty()) << boxes.asked.join(" | ").toStdString();
     EXPECT_TRUE(boxes.notices.isEmpty()) << boxes.notices.join(" | ").toStdString();
 }
 
@@ -453,10 +424,10 @@ TEST_F(UnevenFramesQuestionTest, RunawayRepeatsAndLoweredRatesAreAskedAboutFirst
                                            if (++frames == 5000)
                                                movie.RequestStop();
                                        });
-        ASSERT_EQ(boxes.confirmed.size(), 1);
+        ASSERT_EQ(boxes.asked.size(), 1);
         for (const QString& number : c.named)
-            EXPECT_TRUE(boxes.confirmed.first().contains(number)) << number.toStdString() << " in "
-                                                                  << boxes.confirmed.first().toStdString();
+            EXPECT_TRUE(boxes.asked.first().contains(number)) << number.toStdString() << " in "
+                                                                  << boxes.asked.first().toStdString();
         const QString output = Work() + "/out.mp4";
         if (c.confirm) {
             EXPECT_EQ(result, 0);

@@ -3,13 +3,26 @@
 // names each message box that shows and closes on standard output, and on a
 // line "answer TEXT" on standard input it clicks the default button of the
 // box whose text holds TEXT, again every half second until that box closes.
-// The click takes the window system's road, as the user's mouse does: a box
-// that another modal window blocks ignores it just as it ignores the user.
+// It names the other modal windows too (by class) as they show and close; a
+// line "press TEXT" clicks the button labelled TEXT once it shows, in
+// whatever window, and "escape" presses Escape in the active modal window.
+// Clicks and keys take the window system's road, as the user's mouse does: a
+// window that another modal window blocks ignores them just as it ignores the
+// user.
 //
 //   BoxHand shown: TITLE|TEXT      BoxHand clicked: TEXT      BoxHand closed: TEXT
+//   BoxHand window shown: CLASS    BoxHand pressed: TEXT      BoxHand window closed: CLASS
+//
+// "trigger TEXT" runs the menu command TEXT; "choose PATH" picks the file PATH
+// in the open file dialog once it shows.
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -47,6 +60,10 @@ private:
         QPointer<QMessageBox> box;
         QString text;
     };
+    struct Window {
+        QPointer<QDialog> dialog;
+        QString className;
+    };
 
     static void say(const QString& line) { std::cout << "BoxHand " << line.toStdString() << std::endl; }
 
@@ -65,11 +82,101 @@ private:
             m_line.remove(0, end + 1);
             if (line.startsWith("answer "))
                 m_wanted.append(line.mid(7));
+            else if (line.startsWith("press "))
+                m_presses.append(line.mid(6));
+            else if (line == "escape")
+                escape();
+            else if (line.startsWith("trigger "))
+                trigger(line.mid(8));
+            else if (line.startsWith("choose "))
+                m_choices.append(line.mid(7));
         }
+    }
+
+    void escape()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->windowHandle()) {
+            say("escape: " + QString::fromLatin1(modal->metaObject()->className()));
+            keyLater(modal->windowHandle(), Qt::Key_Escape);
+        }
+    }
+
+    // The menu command named `text`, as its menu entry would run it.
+    void trigger(const QString& text)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            for (QAction* action : top->findChildren<QAction*>()) {
+                if (QString(action->text()).remove('&') != text || !action->isEnabled())
+                    continue;
+                say("triggered: " + text);
+                QTimer::singleShot(0, action, &QAction::trigger);
+                return;
+            }
+        }
+    }
+
+    // The file `path` chosen in the open file dialog, as typed into it.
+    bool choose(const QString& path)
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return false;
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name || !dialog->windowHandle())
+            return false;
+        say("chosen: " + path);
+        name->setText(path);
+        keyLater(dialog->windowHandle(), Qt::Key_Return);
+        return true;
+    }
+
+    // The program's own modal windows, by class.
+    void lookAtWindows()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            if (!dialog || qobject_cast<QMessageBox*>(dialog) || !dialog->isVisible() || !dialog->isModal() ||
+                std::any_of(m_windows.begin(), m_windows.end(),
+                            [dialog](const Window& known) { return known.dialog == dialog; }))
+                continue;
+            m_windows.append({dialog, QString::fromLatin1(dialog->metaObject()->className())});
+            say("window shown: " + m_windows.last().className);
+        }
+        for (qsizetype i = m_windows.size() - 1; i >= 0; --i) {
+            if (m_windows[i].dialog && m_windows[i].dialog->isVisible())
+                continue;
+            say("window closed: " + m_windows[i].className);
+            m_windows.removeAt(i);
+        }
+    }
+
+    // A click on the visible, enabled button labelled `text`, when one shows.
+    bool press(const QString& text)
+    {
+        // The modal window first: it is the one that takes clicks.
+        QWidgetList tops = QApplication::topLevelWidgets();
+        if (QWidget* modal = QApplication::activeModalWidget())
+            tops.prepend(modal);
+        for (QWidget* top : tops) {
+            if (!top->isVisible() || !top->windowHandle())
+                continue;
+            for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+                if (button->text().trimmed() != text || !button->isVisible() || !button->isEnabled())
+                    continue;
+                say("pressed: " + text + " in " + QString::fromLatin1(top->metaObject()->className()));
+                clickLater(top->windowHandle(), button->mapTo(top, button->rect().center()));
+                return true;
+            }
+        }
+        return false;
     }
 
     void look()
     {
+        lookAtWindows();
+        m_presses.removeIf([this](const QString& text) { return press(text); });
+        m_choices.removeIf([this](const QString& path) { return choose(path); });
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (!box || !box->isVisible() || isKnown(box))
@@ -91,6 +198,35 @@ private:
         }
     }
 
+    // A click or key as the window system hands it in: handled, and then the
+    // event loop goes on by itself (QTest's forms run the event loop once
+    // more inside the click, which no user's click does). It runs what it
+    // starts (a window's own modal loop among it) from the event loop, not
+    // inside this hand's look, which must go on meanwhile.
+    static void clickLater(QWindow* window, QPoint at)
+    {
+        QTimer::singleShot(0, window, [window = QPointer<QWindow>(window), at] {
+            static int stamp = 0;
+            const QPointF global = window ? QPointF(window->mapToGlobal(at)) : QPointF();
+            if (window)
+                qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                                    Qt::NoModifier, stamp += 10);
+            if (window)
+                qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                                    Qt::NoModifier, stamp += 1000);
+        });
+    }
+
+    static void keyLater(QWindow* window, Qt::Key key)
+    {
+        QTimer::singleShot(0, window, [window = QPointer<QWindow>(window), key] {
+            if (window)
+                qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier);
+            if (window)
+                qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier);
+        });
+    }
+
     bool isKnown(const QMessageBox* box) const
     {
         return std::any_of(m_shown.begin(), m_shown.end(), [box](const Shown& shown) { return shown.box == box; });
@@ -110,8 +246,7 @@ private:
             if (!button || !window)
                 return false;
             say("clicked: " + shown.text);
-            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                              button->mapTo(shown.box.data(), button->rect().center()));
+            clickLater(window, button->mapTo(shown.box.data(), button->rect().center()));
             return true;
         }
         return false;
@@ -121,7 +256,10 @@ private:
     QSocketNotifier* m_input = nullptr;
     QByteArray m_line;
     QStringList m_wanted;
+    QStringList m_presses;
+    QStringList m_choices;
     QList<Shown> m_shown;
+    QList<Window> m_windows;
     QElapsedTimer m_clicked;
 };
 

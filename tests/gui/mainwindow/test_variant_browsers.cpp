@@ -1,7 +1,7 @@
 // The variant browser's runs on the whole window: the looks it computes are
-// no edit of the document, a variant the user keeps is one, and a second
-// start that arrives while the browser is open finds the picture as it was
-// before the run.
+// no edit of the document, and a variant the user keeps is one. (A later
+// start while the browser is open goes through the program's application
+// object: tests/app/test_start_into_windows.cpp.)
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
@@ -9,8 +9,6 @@
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/preset_dialogs.h"
-#include "gui/docks/presets/preset_group_box.h"
-#include "gui/docks/presets/presets_dock.h"
 #include "gui/mainwindow/engine_flag_scope.h"
 #include "gui/options/options_window.h"
 #include "gui/windows/algorithm_browser.h"
@@ -64,7 +62,6 @@ protected:
         CExposureSeries* series = Window()->m_pExposureSeries;
         return series && series->GetExposureCount() > 0 ? series->GetExposure(0)->GetFilePath() : QString();
     }
-    QList<HDRPresetGroupBox*> Tiles() const { return Window()->m_pPresetsDockWidget->m_PresetGroupBoxes; }
 
     // A second start with `path`; the discard question it asks, if any, is
     // answered by "Nein" (the document stays) and returned.
@@ -101,43 +98,10 @@ protected:
 
 const QString kBrowserRunDiscardQuestion = "Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?";
 
-// The browser of the presets dock is open, every tile computed, when a
-// second start arrives: the looks go back before the start is judged, so the
-// untouched picture is replaced without a question and without the last
-// tile's look.
-TEST_F(VariantBrowsers, ASecondStartDuringThePresetBrowserFindsThePictureUntouched)
-{
-    ASSERT_GE(Tiles().size(), 3);
-    HDRPresetGroupBox* first = Tiles().first();
-    ASSERT_TRUE(first->m_pLabel->m_bHighlighted);
-    ASSERT_EQ(Window()->GetCurrentPostProcessing(), first->m_pPostProcessing);
-
-    QString question = "(none)";
-    CPostProcessing* shownDuringRun = nullptr;
-    AnswerBrowser([&](HDRAlgorithmBrowser&) {
-        shownDuringRun = Window()->GetCurrentPostProcessing();
-        question = SecondStart(File("rocket.png"));
-    });
-    Window()->m_pPresetsDockWidget->presetBrowserButtonClicked();
-
-    ASSERT_EQ(m_browserRuns, 1);
-    EXPECT_EQ(shownDuringRun, Tiles().last()->m_pPostProcessing);
-    EXPECT_EQ(question.toStdString(), "");
-    EXPECT_EQ(LoadedPath(), File("rocket.png"));
-    // The look chosen before the run, not the last tile's.
-    EXPECT_TRUE(first->m_pLabel->m_bHighlighted);
-    EXPECT_FALSE(Tiles().last()->m_pLabel->m_bHighlighted);
-    EXPECT_EQ(Window()->GetCurrentPostProcessing(), first->m_pPostProcessing);
-
-    // The new picture is untouched as well.
-    EXPECT_EQ(SecondStart(File("coffee.png")).toStdString(), "");
-    EXPECT_EQ(LoadedPath(), File("coffee.png"));
-}
-
 // The film-type, layer-mode and optimisation browsers change the chain in
 // place: a variant kept there is an edit, as the same change by hand is, and
 // a second start asks before it replaces the photo; a browser closed without
-// a choice, or a start while it is open, leaves the photo untouched.
+// a choice leaves the photo untouched.
 TEST_F(VariantBrowsers, AVariantKeptInAnyBrowserIsAnEdit)
 {
     HDRPostProcessingDockWidget* dock = Window()->m_pPostProcessingDockWidget;
@@ -179,12 +143,6 @@ TEST_F(VariantBrowsers, AVariantKeptInAnyBrowserIsAnEdit)
         AnswerBrowser([](HDRAlgorithmBrowser&) {});
         browser.run();
         EXPECT_EQ(SecondStart(File("coffee.png")).toStdString(), "") << "closed without a choice";
-        ASSERT_EQ(LoadedPath(), File("coffee.png"));
-
-        AnswerBrowser([this](HDRAlgorithmBrowser&) { EXPECT_EQ(SecondStart(File("rocket.png")).toStdString(), ""); });
-        browser.run();
-        EXPECT_EQ(LoadedPath(), File("rocket.png")) << "second start while the browser is open";
-        EXPECT_EQ(SecondStart(File("coffee.png")).toStdString(), "");
         ASSERT_EQ(LoadedPath(), File("coffee.png"));
     }
 }
