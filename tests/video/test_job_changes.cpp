@@ -66,10 +66,13 @@ TEST_F(JobChangesTest, OutputFolderRemovedDuringTheRunIsNamed)
     const int result = RunWholeJob(movie, MakeJob(source, out + "/result.mp4"),
                                    [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
                                        IdentityStep(src, dst);
+                                       // Gone from its name at once: a removal file by file
+                                       // could race the tools still writing into it.
                                        if (++calls == 3) {
-                                           ASSERT_TRUE(QDir(out).removeRecursively());
+                                           ASSERT_TRUE(QDir().rename(out, out + ".gone"));
                                        }
                                    });
+    QDir(out + ".gone").removeRecursively();
 
     EXPECT_EQ(result, 2);
     EXPECT_EQ(movie.LastRefusal(), CMovieHandling::eREFUSAL_DESTINATION_UNWRITABLE);
