@@ -52,36 +52,6 @@ QByteArray runFolderRead(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The job runner as a process of its own: a second window or session of
-// the same user, with its own home.
-std::unique_ptr<QProcess> runFolderProcess(const QString& home, const QStringList& arguments,
-                                           const QString& runtime = QString())
-{
-    QDir().mkpath(home);
-    auto process = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home);
-    if (!runtime.isEmpty())
-        environment.insert("XDG_RUNTIME_DIR", runtime);
-    process->setProcessEnvironment(environment);
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->start(QUORVEL_VIDEO_JOB_RUNNER, arguments);
-    EXPECT_TRUE(process->waitForStarted(-1));
-    return process;
-}
-
-bool runFolderWaitFor(QProcess& process, const QByteArray& line, QByteArray& seen)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!seen.contains(line) && clock.elapsed() < 60000) {
-        if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning)
-            break;
-        seen += process.readAllStandardOutput();
-    }
-    return seen.contains(line);
-}
-
 struct RunFolderHookScope {
     explicit RunFolderHookScope(Helper::CreatedEntryHook hook) { Helper::SetCreatedEntryHook(std::move(hook)); }
     ~RunFolderHookScope() { Helper::SetCreatedEntryHook({}); }
@@ -192,9 +162,9 @@ TEST_F(JobRunFolderTest, AKilledSavesFolderGoesWithTheNextJobALivingSavesStays)
     const QString out = Work() + "/out";
     QDir().mkpath(out);
 
-    std::unique_ptr<QProcess> killed = runFolderProcess(Work() + "/homeK", {source, out + "/killed.mp4", "100"});
+    std::unique_ptr<QProcess> killed = StartJobRunner(Work() + "/homeK", {source, out + "/killed.mp4", "100"});
     QByteArray killedOutput;
-    ASSERT_TRUE(runFolderWaitFor(*killed, "stepping", killedOutput)) << killedOutput.toStdString();
+    ASSERT_TRUE(WaitForOutputLine(*killed, "stepping", killedOutput)) << killedOutput.toStdString();
     const QStringList killedFolders = runFoldersIn(out);
     ASSERT_EQ(killedFolders.size(), 1);
     killed->kill();
@@ -202,9 +172,9 @@ TEST_F(JobRunFolderTest, AKilledSavesFolderGoesWithTheNextJobALivingSavesStays)
     EXPECT_EQ(runFoldersIn(out), killedFolders);
 
     // The next save removes it when its job opens.
-    std::unique_ptr<QProcess> living = runFolderProcess(Work() + "/homeL", {source, out + "/living.mp4", "100"});
+    std::unique_ptr<QProcess> living = StartJobRunner(Work() + "/homeL", {source, out + "/living.mp4", "100"});
     QByteArray livingOutput;
-    ASSERT_TRUE(runFolderWaitFor(*living, "stepping", livingOutput)) << livingOutput.toStdString();
+    ASSERT_TRUE(WaitForOutputLine(*living, "stepping", livingOutput)) << livingOutput.toStdString();
     const QStringList livingFolders = runFoldersIn(out);
     ASSERT_EQ(livingFolders.size(), 1);
     EXPECT_NE(livingFolders, killedFolders);
@@ -258,7 +228,7 @@ TEST_F(JobRunFolderTest, FilesOfTheUsersNamedLikeTemporariesSurviveASave)
     for (const QString& name : links)
         ASSERT_TRUE(QFile::link(precious, out + "/" + name));
 
-    std::unique_ptr<QProcess> save = runFolderProcess(Work() + "/home", {source, out + "/window.mp4"});
+    std::unique_ptr<QProcess> save = StartJobRunner(Work() + "/home", {source, out + "/window.mp4"});
     ASSERT_TRUE(save->waitForFinished(120000));
     const QByteArray output = save->readAllStandardOutput();
     EXPECT_TRUE(output.contains("result: 0")) << output.toStdString();
@@ -359,9 +329,9 @@ TEST_F(JobRunFolderTest, TwoWindowsLoadingAtOnceEachSeeTheirOwnFrames)
     ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
     const int loads = 20;
     std::unique_ptr<QProcess> first =
-        runFolderProcess(Work() + "/homeA", {"--load", wide, QString::number(loads), "30"}, runtime);
+        StartJobRunner(Work() + "/homeA", {"--load", wide, QString::number(loads), "30"}, runtime);
     std::unique_ptr<QProcess> second =
-        runFolderProcess(Work() + "/homeB", {"--load", small, QString::number(loads), "30"}, runtime);
+        StartJobRunner(Work() + "/homeB", {"--load", small, QString::number(loads), "30"}, runtime);
     ASSERT_TRUE(first->waitForFinished(120000));
     ASSERT_TRUE(second->waitForFinished(120000));
     const struct {

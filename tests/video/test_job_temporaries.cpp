@@ -22,35 +22,6 @@ QString clipWithSound(const QString& path, const QString& size, const QString& s
     return path;
 }
 
-// One save as a process of its own, with its own home and the shared
-// temporary folder (one user).
-std::unique_ptr<QProcess> startSave(const QString& home, const QString& source, const QString& destination)
-{
-    QDir().mkpath(home);
-    auto process = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home);
-    environment.insert("XDG_RUNTIME_DIR", home);
-    process->setProcessEnvironment(environment);
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    // 40 ms a frame: the saves' passes overlap by far.
-    process->start(QUORVEL_VIDEO_JOB_RUNNER, {source, destination, "40"});
-    EXPECT_TRUE(process->waitForStarted(-1));
-    return process;
-}
-
-bool waitForLine(QProcess& process, const QByteArray& line, QByteArray& seen)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!seen.contains(line) && clock.elapsed() < 60000) {
-        if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning)
-            break;
-        seen += process.readAllStandardOutput();
-    }
-    return seen.contains(line);
-}
-
 double durationOf(const QJsonObject& stream)
 {
     return stream.value("duration").toString().toDouble();
@@ -65,11 +36,12 @@ TEST_F(JobTemporariesTest, TwoSavesIntoOneFolderAtOnceEachWriteTheirOwn)
     const QString out = Work() + "/out";
     QDir().mkpath(out);
 
-    // The second starts while the first works on its frames.
-    std::unique_ptr<QProcess> first = startSave(Work() + "/homeA", a, out + "/A.mp4");
+    // Two saves of one user, each with its own home: the second starts while
+    // the first works on its frames, 40 ms a frame, so their passes overlap.
+    std::unique_ptr<QProcess> first = StartJobRunner(Work() + "/homeA", {a, out + "/A.mp4", "40"}, Work() + "/homeA");
     QByteArray firstOutput;
-    ASSERT_TRUE(waitForLine(*first, "stepping", firstOutput)) << firstOutput.toStdString();
-    std::unique_ptr<QProcess> second = startSave(Work() + "/homeB", b, out + "/B.mp4");
+    ASSERT_TRUE(WaitForOutputLine(*first, "stepping", firstOutput)) << firstOutput.toStdString();
+    std::unique_ptr<QProcess> second = StartJobRunner(Work() + "/homeB", {b, out + "/B.mp4", "40"}, Work() + "/homeB");
     ASSERT_TRUE(first->waitForFinished(120000));
     ASSERT_TRUE(second->waitForFinished(120000));
     firstOutput += first->readAllStandardOutput();

@@ -16,12 +16,15 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 
 #include <cstdlib>
+#include <memory>
 #include <cstring>
 #include <vector>
 
@@ -340,6 +343,40 @@ inline bool SequentialPass(CMovieHandling& movie, const SJobDesc& job, const CMo
     }
     decoder->Close();
     return encoder->Close() == 0 && written;
+}
+
+#ifdef QUORVEL_VIDEO_JOB_RUNNER
+// The job runner as a process of its own: another window or session of the
+// same user, with its own home (and runtime folder, when one is given).
+inline std::unique_ptr<QProcess> StartJobRunner(const QString& home, const QStringList& arguments,
+                                                const QString& runtime = QString())
+{
+    QDir().mkpath(home);
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    if (!runtime.isEmpty())
+        environment.insert("XDG_RUNTIME_DIR", runtime);
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(QUORVEL_VIDEO_JOB_RUNNER, arguments);
+    EXPECT_TRUE(process->waitForStarted(-1));
+    return process;
+}
+#endif
+
+// Reads what the process writes into `seen` until it holds `line`; a minute
+// at most, or until the process has ended.
+inline bool WaitForOutputLine(QProcess& process, const QByteArray& line, QByteArray& seen)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!seen.contains(line) && clock.elapsed() < 60000) {
+        if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning)
+            break;
+        seen += process.readAllStandardOutput();
+    }
+    return seen.contains(line);
 }
 
 }  // namespace videotest
