@@ -12900,6 +12900,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)</source>
         <translation>kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)</translation>
     </message>
+    <message>
+        <source>jemand anderes hat den Ordner übernommen, sobald er angelegt war</source>
+        <translation>jemand anderes hat den Ordner übernommen, sobald er angelegt war</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

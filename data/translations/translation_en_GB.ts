@@ -12900,6 +12900,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)</source>
         <translation>not a private folder of this user (another owner or other permissions)</translation>
     </message>
+    <message>
+        <source>jemand anderes hat den Ordner übernommen, sobald er angelegt war</source>
+        <translation>someone else took the folder over as soon as it was made</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -12900,6 +12900,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)</source>
         <translation>pas un dossier privé de cet utilisateur (autre propriétaire ou autres droits)</translation>
     </message>
+    <message>
+        <source>jemand anderes hat den Ordner übernommen, sobald er angelegt war</source>
+        <translation>quelqu’un d’autre s’est emparé du dossier dès sa création</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -2,6 +2,7 @@
 
 #include "engine/helper/private_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -57,6 +58,15 @@ int outputFolderMake(int parentFd, const QByteArray& name, const QString& madeAt
     return fd;
 }
 
+// Why a folder could not be had, for the text the user sees.
+QString outputFolderReason(const QString& path, int error, bool takenOver)
+{
+    return QStringLiteral("%1: %2").arg(
+        path, takenOver ? QCoreApplication::translate("PrivateFolder",
+                                                      "jemand anderes hat den Ordner übernommen, sobald er angelegt war")
+                        : QString::fromLocal8Bit(std::strerror(error)));
+}
+
 // Folders taken over right after they were made before a run gives up: one
 // who does it every time keeps the run from ever having a folder of its own.
 constexpr int kOutputFolderTakeOvers = 3;
@@ -74,7 +84,7 @@ std::unique_ptr<OutputFolder> OutputFolder::Create(const QString& parent, const 
     const int parentFd = OpenChosenFolder(parent);
     if (parentFd < 0) {
         if (reason)
-            *reason = QStringLiteral("%1: %2").arg(parent, QString::fromLocal8Bit(std::strerror(errno)));
+            *reason = outputFolderReason(parent, errno, false);
         return nullptr;
     }
     int error = EEXIST;
@@ -92,10 +102,8 @@ std::unique_ptr<OutputFolder> OutputFolder::Create(const QString& parent, const 
         takeOvers += takenOver ? 1 : 0;
     }
     ::close(parentFd);
-    // Taken over each time: the system's text for a name in use.
     if (reason)
-        *reason = QStringLiteral("%1: %2").arg(parent + QLatin1Char('/') + name,
-                                               QString::fromLocal8Bit(std::strerror(error)));
+        *reason = outputFolderReason(parent + QLatin1Char('/') + name, error, takeOvers >= kOutputFolderTakeOvers);
     return nullptr;
 }
 
@@ -119,8 +127,7 @@ std::unique_ptr<OutputFolder> OutputFolder::CreateFolder(const QString& name, QS
         if (parentFd >= 0)
             ::close(parentFd);
         if (reason)
-            *reason = QStringLiteral("%1: %2").arg(m_madeAt + QLatin1Char('/') + name,
-                                                   QString::fromLocal8Bit(std::strerror(error)));
+            *reason = outputFolderReason(m_madeAt + QLatin1Char('/') + name, error, takenOver);
         return nullptr;
     }
     return std::unique_ptr<OutputFolder>(new OutputFolder(parentFd, fd, name, m_madeAt + QLatin1Char('/') + name));

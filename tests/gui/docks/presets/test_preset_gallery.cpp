@@ -219,6 +219,7 @@ TEST_F(PresetGalleryTest, AGalleryWritesOnlyIntoFoldersItMadeItself)
             EXPECT_TRUE(after.removeOne(entry)) << entry.toStdString();
         if (!c.written) {
             EXPECT_TRUE(said.startsWith("Der Ordner für die Galerie konnte nicht angelegt werden:")) << said.toStdString();
+            EXPECT_TRUE(said.contains("jemand anderes hat den Ordner übernommen")) << said.toStdString();
             EXPECT_TRUE(opened.isEmpty());
             continue;
         }
