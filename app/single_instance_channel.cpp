@@ -39,20 +39,6 @@ constexpr int kChannelConnectPauseMs = 50;
 constexpr int kChannelAttemptMs = 250;
 constexpr int kChannelBacklog = 64;
 
-// The private folder, opened without following a link at its name, and only
-// when it is this user's and closed to everyone else; -1 else.
-int OpenChannelFolder(const QString& path, QString* failure)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat status {};
-    if (fd >= 0 && ::fstat(fd, &status) == 0 && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0)
-        return fd;
-    *failure = path + QStringLiteral(": not a private folder of this user");
-    if (fd >= 0)
-        ::close(fd);
-    return -1;
-}
-
 // Locks the instance lock file in the folder: its descriptor, or -1 when
 // another process holds the lock (`heldElsewhere` set) or the file cannot be
 // had. A link or anything but a plain file at its name is never used.
@@ -123,15 +109,12 @@ SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* 
     if (::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY)
         m_iMaxOpenConnections = OpenConnectionsAllowed(descriptors.rlim_cur);
 
-    const QString folder = Helper::PrivateUserFolder(QString::fromLatin1(kFolderName), &m_strFailure);
-    if (folder.isEmpty()) {
+    m_iFolder = Helper::OpenPrivateUserFolder(QString::fromLatin1(kFolderName), nullptr, &m_strFailure);
+    if (m_iFolder < 0) {
         if (m_strFailure.isEmpty())
             m_strFailure = QStringLiteral("no private folder for the instance channel");
         return;
     }
-    m_iFolder = OpenChannelFolder(folder, &m_strFailure);
-    if (m_iFolder < 0)
-        return;
     m_strFailure.clear();
 
     bool heldElsewhere = false;

@@ -7,8 +7,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include <dirent.h>
@@ -21,14 +19,14 @@ namespace Helper {
 
 namespace {
 
-CreatedEntryHook& createdEntryHook()
+CreatedEntryHook& privateFolderHook()
 {
     static CreatedEntryHook hook;
     return hook;
 }
 
 // A folder of this user's that no one else may enter or change.
-bool isPrivateFolder(const struct stat& status)
+bool privateFolderIsPrivate(const struct stat& status)
 {
     return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
 }
@@ -38,45 +36,46 @@ QString privateFolderReason(const QString& path, const QString& what)
     return QStringLiteral("%1: %2").arg(path, what);
 }
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString privateFolderSystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// Makes path (0700) where it is missing and accepts it only when it is then a
-// private folder of this user's, reached without a link at its last name.
-bool ensurePrivateFolder(const QString& path, QString* reason)
+// Makes path (0700) where it is missing and opens it, when it is then a
+// private folder of this user's reached without a link at its last name: its
+// descriptor, else -1 and `reason`.
+int privateFolderEnsure(const QString& path, QString* reason)
 {
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        *reason = privateFolderReason(path, systemReason(errno));
-        return false;
+        *reason = privateFolderReason(path, privateFolderSystemReason(errno));
+        return -1;
     }
     const int fd = OpenFolderNoFollow(AT_FDCWD, native.constData());
     if (fd < 0) {
         *reason = privateFolderReason(path, errno == ELOOP || errno == ENOTDIR
                                                 ? QCoreApplication::translate(
                                                       "PrivateFolder", "kein Ordner, sondern eine Verknüpfung oder Datei")
-                                                : systemReason(errno));
-        return false;
+                                                : privateFolderSystemReason(errno));
+        return -1;
     }
     struct stat status {};
-    const bool ok = ::fstat(fd, &status) == 0 && isPrivateFolder(status);
+    if (::fstat(fd, &status) == 0 && privateFolderIsPrivate(status))
+        return fd;
     ::close(fd);
-    if (!ok)
-        *reason = privateFolderReason(
-            path, QCoreApplication::translate("PrivateFolder",
-                                              "kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)"));
-    return ok;
+    *reason = privateFolderReason(
+        path, QCoreApplication::translate("PrivateFolder",
+                                          "kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)"));
+    return -1;
 }
 
-QString randomLetters(int count)
+QString privateFolderLetters(int count)
 {
-    static const char kPrivateFolderLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static const char kPrivateFolderAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString letters;
     for (int i = 0; i < count; ++i)
-        letters += QLatin1Char(kPrivateFolderLetters[QRandomGenerator::system()->bounded(62)]);
+        letters += QLatin1Char(kPrivateFolderAlphabet[QRandomGenerator::system()->bounded(62)]);
     return letters;
 }
 
-bool removeEntryAt(int at, const char* name)
+bool privateFolderRemoveEntry(int at, const char* name)
 {
     if (::unlinkat(at, name, 0) == 0 || errno == ENOENT)
         return true;
@@ -92,7 +91,7 @@ bool removeEntryAt(int at, const char* name)
 
 }  // namespace
 
-QString PrivateUserFolder(const QString& subFolder, QString* reason, EPrivateFiles files)
+int OpenPrivateUserFolder(const QString& subFolder, QString* path, QString* reason, EPrivateFiles files)
 {
     QString why;
     QStringList candidates;
@@ -104,7 +103,7 @@ QString PrivateUserFolder(const QString& subFolder, QString* reason, EPrivateFil
     if (!runtime.isEmpty()) {
         struct stat status {};
         // The runtime folder itself must be ours and private to be used.
-        if (::lstat(QFile::encodeName(runtime).constData(), &status) == 0 && isPrivateFolder(status))
+        if (::lstat(QFile::encodeName(runtime).constData(), &status) == 0 && privateFolderIsPrivate(status))
             candidates.insert(files == EPrivateFiles::eSmall ? 0 : 1, runtime + QStringLiteral("/quorvel"));
     }
     for (const QString& base : candidates) {
@@ -113,14 +112,32 @@ QString PrivateUserFolder(const QString& subFolder, QString* reason, EPrivateFil
         // The reason told is the preferred folder's.
         QString wrong;
         const QString folder = subFolder.isEmpty() ? base : base + QLatin1Char('/') + subFolder;
-        if (ensurePrivateFolder(base, &wrong) && (folder == base || ensurePrivateFolder(folder, &wrong)))
-            return folder;
+        int fd = privateFolderEnsure(base, &wrong);
+        if (fd >= 0 && folder != base) {
+            ::close(fd);
+            fd = privateFolderEnsure(folder, &wrong);
+        }
+        if (fd >= 0) {
+            if (path)
+                *path = folder;
+            return fd;
+        }
         if (why.isEmpty())
             why = wrong;
     }
     if (reason)
         *reason = why;
-    return QString();
+    return -1;
+}
+
+QString PrivateUserFolder(const QString& subFolder, QString* reason, EPrivateFiles files)
+{
+    QString folder;
+    const int fd = OpenPrivateUserFolder(subFolder, &folder, reason, files);
+    if (fd < 0)
+        return QString();
+    ::close(fd);
+    return folder;
 }
 
 PrivateFolder::PrivateFolder(int fd, const QString& madeAt, unsigned long long device, unsigned long long inode)
@@ -133,12 +150,12 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(const QString& parent, cons
     const int parentFd = OpenChosenFolder(parent);
     if (parentFd < 0) {
         if (reason)
-            *reason = privateFolderReason(parent, systemReason(errno));
+            *reason = privateFolderReason(parent, privateFolderSystemReason(errno));
         return nullptr;
     }
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-        const QString name = prefix + randomLetters(6);
+        const QString name = prefix + privateFolderLetters(6);
         const QByteArray nativeName = QFile::encodeName(name);
         if (::mkdirat(parentFd, nativeName.constData(), 0700) != 0) {
             error = errno;
@@ -149,7 +166,7 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(const QString& parent, cons
         // stands at the name now may be someone else's.
         const int fd = OpenFolderNoFollow(parentFd, nativeName.constData());
         struct stat status {};
-        if (fd < 0 || ::fstat(fd, &status) != 0 || !isPrivateFolder(status) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (fd < 0 || ::fstat(fd, &status) != 0 || !privateFolderIsPrivate(status) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             error = fd < 0 ? errno : EACCES;
             if (fd >= 0)
                 ::close(fd);
@@ -163,7 +180,7 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(const QString& parent, cons
     }
     ::close(parentFd);
     if (reason)
-        *reason = privateFolderReason(parent, systemReason(error));
+        *reason = privateFolderReason(parent, privateFolderSystemReason(error));
     return nullptr;
 }
 
@@ -193,7 +210,7 @@ bool PrivateFolder::MoveOut(const QString& name, const QString& target) const
 
 bool PrivateFolder::Remove(const QString& name) const
 {
-    return removeEntryAt(m_fd, QFile::encodeName(name).constData());
+    return privateFolderRemoveEntry(m_fd, QFile::encodeName(name).constData());
 }
 
 int PrivateFolder::RemoveAbandoned(const QString& parent, const QString& prefix)
@@ -214,7 +231,7 @@ int PrivateFolder::RemoveAbandoned(const QString& parent, const QString& prefix)
         struct stat status {};
         // A living run holds its folder's lock; someone else's folder or one
         // that is not private was never ours.
-        if (::fstat(fd, &status) == 0 && isPrivateFolder(status) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (::fstat(fd, &status) == 0 && privateFolderIsPrivate(status) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             RemoveFolderContent(fd);
             struct stat named {};
             if (::fstatat(parentFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -232,7 +249,7 @@ bool RemoveFolderContent(int fd)
 {
     bool all = true;
     for (const QByteArray& name : FolderEntryNames(fd))
-        all = removeEntryAt(fd, name.constData()) && all;
+        all = privateFolderRemoveEntry(fd, name.constData()) && all;
     return all;
 }
 
@@ -285,12 +302,12 @@ QString DescriptorPath(int fd, const QString& name)
     return QStringLiteral("/proc/%1/fd/%2/").arg(long(::getpid())).arg(fd) + name;
 }
 
-void SetCreatedEntryHook(CreatedEntryHook hook) { createdEntryHook() = std::move(hook); }
+void SetCreatedEntryHook(CreatedEntryHook hook) { privateFolderHook() = std::move(hook); }
 
 void NoteCreatedEntry(const QString& path)
 {
-    if (createdEntryHook())
-        createdEntryHook()(path);
+    if (privateFolderHook())
+        privateFolderHook()(path);
 }
 
 }  // namespace Helper

@@ -32,6 +32,10 @@ namespace Helper {
 enum class EPrivateFiles { eSmall, eLarge };
 QString PrivateUserFolder(const QString& subFolder, QString* reason = nullptr,
                           EPrivateFiles files = EPrivateFiles::eSmall);
+// The same folder opened (the descriptor the caller closes, -1 when none),
+// for a caller that works through it; `path` gets its name.
+int OpenPrivateUserFolder(const QString& subFolder, QString* path, QString* reason = nullptr,
+                          EPrivateFiles files = EPrivateFiles::eSmall);
 
 class PrivateFolder
 {

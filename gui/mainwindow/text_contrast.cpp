@@ -7,7 +7,7 @@
 
 namespace {
 
-double RelativeLuminance(const QColor& colour)
+double textContrastLuminance(const QColor& colour)
 {
     const auto linear = [](double channel) {
         return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -19,8 +19,8 @@ double RelativeLuminance(const QColor& colour)
 
 double ContrastRatio(const QColor& first, const QColor& second)
 {
-    const double a = RelativeLuminance(first);
-    const double b = RelativeLuminance(second);
+    const double a = textContrastLuminance(first);
+    const double b = textContrastLuminance(second);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 

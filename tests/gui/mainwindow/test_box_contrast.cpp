@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -30,79 +31,72 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    // Asks the stop question of a video run, as the run does, checks how the
-    // box is drawn and answers "Nein".
-    void ExpectReadableStopQuestion()
+    // Shows the window and runs `check` in every theme.
+    void InEveryTheme(const std::function<void()>& check)
     {
-        bool seen = false;
-        testsupport::AnswerNextModalBox("Nein", [&seen](QWidget* box) {
-            seen = true;
+        Construct();
+        Window()->show();
+        for (const testsupport::ThemeCase& theme : testsupport::EveryThemeCase()) {
+            SCOPED_TRACE(theme.name);
+            GetStyleState().m_iStyleCode = theme.code;
+            GetStyleState().m_iStyleColor = theme.color;
+            Window()->setStyleSheetFromCSS();
+            check();
+        }
+    }
+
+    // Answers the next box with `answer` once its texts and its `buttons`
+    // buttons are checked as drawn; how many texts it showed.
+    static void AnswerReadableBox(const QString& answer, int buttons, int* texts, bool* seen)
+    {
+        testsupport::AnswerNextModalBox(answer, [=](QWidget* box) {
+            *seen = true;
             const QImage drawn = box->grab().toImage();
-            int texts = 0;
             for (QLabel* label : box->findChildren<QLabel*>()) {
                 if (!label->isVisible() || label->text().isEmpty())
                     continue;
-                ++texts;
+                ++*texts;
                 EXPECT_GE(testsupport::DrawnContrast(drawn, box, label), kMinimumTextContrast)
                     << label->text().toStdString();
             }
-            EXPECT_EQ(texts, 1);
-            const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
-            EXPECT_EQ(buttons.size(), 2);
-            for (QPushButton* button : buttons)
+            const QList<QPushButton*> shown = box->findChildren<QPushButton*>();
+            EXPECT_EQ(shown.size(), buttons);
+            for (QPushButton* button : shown)
                 EXPECT_GE(testsupport::DrawnContrast(drawn, box, button, 3), kMinimumTextContrast)
                     << button->text().toStdString();
         });
+    }
+
+    // Asks the stop question of a video run, as the run does, checks how the
+    // box is drawn and answers "Nein".
+    static void ExpectReadableStopQuestion()
+    {
+        int texts = 0;
+        bool seen = false;
+        AnswerReadableBox("Nein", 2, &texts, &seen);
         EXPECT_FALSE(CMovieHandling::Host()->Ask("Videobearbeitung",
                                                  "Soll die Videobearbeitung wirklich abgebrochen werden?", "Ja", "Nein"));
         EXPECT_TRUE(seen);
+        EXPECT_EQ(texts, 1);
     }
 };
 
 }  // namespace
 
-TEST_F(BoxContrast, TheStopQuestionIsReadableInEveryTheme)
-{
-    Construct();
-    Window()->show();
-    for (const testsupport::ThemeCase& theme : testsupport::EveryThemeCase()) {
-        SCOPED_TRACE(theme.name);
-        GetStyleState().m_iStyleCode = theme.code;
-        GetStyleState().m_iStyleColor = theme.color;
-        Window()->setStyleSheetFromCSS();
-        ExpectReadableStopQuestion();
-    }
-}
+TEST_F(BoxContrast, TheStopQuestionIsReadableInEveryTheme) { InEveryTheme(ExpectReadableStopQuestion); }
 
 // The window's own question boxes with their green and red buttons.
 TEST_F(BoxContrast, TheThemedQuestionBoxesAreReadableInEveryTheme)
 {
-    Construct();
-    Window()->show();
-    for (const testsupport::ThemeCase& theme : testsupport::EveryThemeCase()) {
-        SCOPED_TRACE(theme.name);
-        GetStyleState().m_iStyleCode = theme.code;
-        GetStyleState().m_iStyleColor = theme.color;
-        Window()->setStyleSheetFromCSS();
+    InEveryTheme([] {
         CThemedQuestionBox question(QMessageBox::Question, "Bildsequenz stapeln", "Welche Art?",
                                     {"Weiter", "Abbrechen", "Später"}, 90, 0, 1, 1);
+        int texts = 0;
         bool seen = false;
-        testsupport::AnswerNextModalBox("Abbrechen", [&seen](QWidget* box) {
-            seen = true;
-            const QImage drawn = box->grab().toImage();
-            for (QLabel* label : box->findChildren<QLabel*>())
-                if (label->isVisible() && !label->text().isEmpty())
-                    EXPECT_GE(testsupport::DrawnContrast(drawn, box, label), kMinimumTextContrast)
-                        << label->text().toStdString();
-            const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
-            EXPECT_EQ(buttons.size(), 3);
-            for (QPushButton* button : buttons)
-                EXPECT_GE(testsupport::DrawnContrast(drawn, box, button, 3), kMinimumTextContrast)
-                    << button->text().toStdString();
-        });
+        AnswerReadableBox("Abbrechen", 3, &texts, &seen);
         EXPECT_EQ(question.Ask(), 1);
         EXPECT_TRUE(seen);
-    }
+    });
 }
 
 TEST_F(BoxContrast, AStoredColourTheFieldNeverOffersIsBroughtIntoItsRange)
