@@ -9,6 +9,7 @@
 #include "gui/mainwindow/main_window.h"
 
 #include "engine/alignment/align_settings.h"
+#include "engine/helper/private_folder.h"
 #include "engine/helper/settings_file.h"
 #include "engine/pixel_math.h"
 #include "engine/progress/progress_functions.h"
@@ -94,8 +95,11 @@ void CToolWindowManager::loadAndStackImages()
 void CToolWindowManager::StackImages(QString& resultPath)
 {
     resultPath.clear();
-    const QString workFolder = QDir::tempPath() + "/" + "KaltrinStacking/";
-    QDir().mkpath(workFolder);
+    // The work folder stands in the user's private folder: at a fixed name in
+    // the shared temp folder it would be anyone's to make first.
+    QString workFolder =
+        Helper::PrivateUserFolder(QStringLiteral("KaltrinStacking"), nullptr, Helper::EPrivateFiles::eLarge);
+    workFolder = (workFolder.isEmpty() ? QDir::tempPath() : workFolder) + "/";
 
     const QString optionsPath = HDRMainWindow::GetUserFolder() + "laststackingoptions.ini";
     const SStackingStoredOptions stored = ReadStackingOptions(optionsPath);

@@ -5,6 +5,7 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "engine/convert/image_measures.h"
+#include "engine/helper/private_folder.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/toolwindows/stacking_pipeline.h"
@@ -295,6 +296,22 @@ TEST_F(Stacking, StoredSettingsDecideTheQuestions)
     EXPECT_EQ(last.texts, QStringList({"Letzte Einstellungen verwenden"}));
     EXPECT_EQ(dialogs, 0);
     EXPECT_TRUE(result.isEmpty());
+}
+
+// The work folder is the user's own, never one at a fixed name in the shared
+// temp folder.
+TEST_F(Stacking, TheWorkFolderIsNoneInTheSharedTempFolder)
+{
+    Window()->m_openFilesDialog = [](const QString&, const QString&, const QString&, QString*, bool) {
+        return QStringList();
+    };
+    WriteUserFile("laststackingoptions.ini", "[General]\ndarkflatlightmode=0\n");
+    SStackingBoxAnswers answers;
+    answers.Answer({"Letzte Einstellungen"});
+    QString result;
+    Window()->StackImages(result);
+    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/KaltrinStacking"));
+    EXPECT_TRUE(QFileInfo(Helper::PrivateUserFolder("KaltrinStacking", nullptr, Helper::EPrivateFiles::eLarge)).isDir());
 }
 
 TEST_F(Stacking, PipelineBatchesSkipsOddSizesAndTurnsFramesBack)
