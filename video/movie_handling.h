@@ -522,7 +522,7 @@ private:
     // Makes the run's own folder in the output folder: unguessable, private,
     // locked while the run lives; the tools write nowhere else. False when
     // the folder takes none.
-    bool MakeRunFolder();
+    bool MakeRunFolder() const;
 
     bool m_bAbort = false;
     bool m_bAskingToStop = false;

@@ -139,18 +139,14 @@ QString CMovieHandling::TmpMoviePath(const QString& base, const QString& extensi
     const QString name = Helper::JoinBaseAndSuffix(base, extension);
     if (!m_bJobOpen || name.isEmpty() || GetWorkDir().isEmpty())
         return QString();
-    if (!m_pRunFolder) {
-        m_pRunFolder = Helper::PrivateFolder::Create(GetWorkDir(), kJobRunFolderPrefix);
-        if (!m_pRunFolder)
-            return QString();
-        VideoLog("CMovieHandling::TmpMoviePath() -> Run folder: " + m_pRunFolder->MadeAt());
-    }
+    if (!m_pRunFolder && !MakeRunFolder())
+        return QString();
     // Through the folder's descriptor, for this process and its tools alike:
     // whatever someone puts at the folder's name is never reached.
     return m_pRunFolder->Path(name);
 }
 
-bool CMovieHandling::MakeRunFolder()
+bool CMovieHandling::MakeRunFolder() const
 {
     m_pRunFolder.reset();
     QString reason;

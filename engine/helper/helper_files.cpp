@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -201,24 +200,6 @@ qint64 RegularFileSize(const QString& path)
         size = -1;
     ::close(fd);
     return size;
-}
-
-int CreateFreshFile(const QString& folder, const QString& prefix, const QString& suffix, unsigned int mode,
-                    QByteArray* name)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = folder + "/" + prefix +
-                                  QString::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFull, 36) +
-                                  suffix;
-        *name = QFile::encodeName(candidate);
-        int fd;
-        do
-            fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode_t(mode));
-        while (fd < 0 && errno == EINTR);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
 }
 
 namespace {

@@ -87,14 +87,6 @@ inline bool IsRegularFileWithin(const QString& path, qint64 maxBytes)
     return size >= 0 && size <= maxBytes;
 }
 
-// Creates a file of a fresh name, folder + "/" + prefix + random letters
-// (nine at most) + suffix, exclusively: never an existing file or a link
-// someone placed there, so that two writers never share it. Returns its open
-// descriptor (the caller closes it) with its name in the file system's
-// encoding, or -1.
-int CreateFreshFile(const QString& folder, const QString& prefix, const QString& suffix, unsigned int mode,
-                    QByteArray* name);
-
 // Writes a file in a private folder made beside the target and renames it
 // over the target only after `write` succeeded, so a failed save leaves no
 // partial file and keeps an older one. `write` gets the temporary's name in
