@@ -27,6 +27,18 @@ namespace testsupport {
 
 inline constexpr uid_t kOtherUserId = 65534;
 
+// Only root can take a second user id; off root the "other user" would be a
+// child of the same user, who may do what a stranger may not.
+inline bool CanActAsOtherUser() { return ::geteuid() == 0; }
+
+// For a case whose point is what a second user id cannot do: skips it off
+// root and says why.
+#define OTHER_USER_REQUIRED()                                                                  \
+    do {                                                                                       \
+        if (!testsupport::CanActAsOtherUser())                                                 \
+            GTEST_SKIP() << "needs a second user id, which only a run as root can take";       \
+    } while (false)
+
 // Runs `act` in a child process as the other user and waits for it; true when
 // it returned true. `act` runs after a fork: it may make system calls on
 // names encoded beforehand, nothing that allocates.
