@@ -466,11 +466,12 @@ private:
     // Whether the source is still the very file the job began with: a
     // regular file of the same device, number, size, modification time and
     // content.
-    // Refuses the job with its text and kills every tool when not.
+    // Refuses the job with its text and kills every tool when not; false
+    // without a refusal after a stop, also one that ended the check.
     bool SourceStillTheSame(const SJobDesc& job);
     // What became of the source since the job began, as the refusal's text;
     // empty while it is the same file with the same content (a change of its
-    // rights or links alone is none).
+    // rights or links alone is none), and when a stop cut the check short.
     QString SourceChange(const QString& source, EJobRefusal& refusal);
     // Why a step that failed did, from what the pass and the source say;
     // refuses the job with it when known.

@@ -212,9 +212,17 @@ QString CMovieHandling::SourceChange(const QString& source, EJobRefusal& refusal
     // Only the change time moved: new rights, owner or links, or bytes
     // rewritten with the modification time put back. The content tells.
     if (same && now.changedNs != m_JobSource.changedNs) {
-        const QByteArray initial = m_pSourceFingerprint ? m_pSourceFingerprint->Initial() : QByteArray();
-        same = !initial.isEmpty()
-               && CSourceFingerprint::Current(source, {now.device, now.inode, now.size, now.changedNs}) == initial;
+        const CSourceFingerprint::Stopped stopped = [this] { return m_bAbort; };
+        const QByteArray initial = m_pSourceFingerprint ? m_pSourceFingerprint->Initial(stopped) : QByteArray();
+        const QByteArray current =
+            initial.isEmpty() ? QByteArray()
+                              : CSourceFingerprint::Current(source, {now.device, now.inode, now.size, now.modified},
+                                                            stopped);
+        // A stop cut the check short: the job ends, and its source is no
+        // reason for that.
+        if (m_bAbort)
+            return QString();
+        same = !initial.isEmpty() && current == initial;
         VideoLog(QString("CMovieHandling::SourceChange() -> Only the change time moved; the content is %1.")
                      .arg(same ? "the same" : "changed or unknown"));
         if (same)
@@ -233,8 +241,9 @@ bool CMovieHandling::SourceStillTheSame(const SJobDesc& job)
         return false;
     EJobRefusal refusal = eREFUSAL_NONE;
     const QString text = SourceChange(job.m_SrcDesc.m_strPath, refusal);
+    // After a stop, also one during the check, no step goes on.
     if (text.isEmpty())
-        return true;
+        return !m_bAbort;
     // Nothing may go on reading whatever lies there now.
     m_AudioExtraction.Clear();
     m_pFFprobe->Kill();
@@ -397,7 +406,7 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
     m_JobSource = ProbedFileOf(source);
     m_pSourceFingerprint = std::make_unique<CSourceFingerprint>(
         source, CSourceFingerprint::SIdentity{m_JobSource.device, m_JobSource.inode, m_JobSource.size,
-                                              m_JobSource.changedNs});
+                                              m_JobSource.modified});
     m_PassCounts = SPassCounts();
     m_bSoundLostNoted = false;
     if (!ProbesDescribe(source))

@@ -4,6 +4,9 @@
 
 #include "tests/video/video_job_support.h"
 
+#include "video/source_fingerprint.h"
+
+#include <atomic>
 #include <functional>
 
 #include <fcntl.h>
@@ -16,6 +19,12 @@ using namespace videotest;
 
 class JobChangesTest : public VideoTest
 {
+protected:
+    void TearDown() override
+    {
+        CSourceFingerprint::SetChunkHook(nullptr);
+        VideoTest::TearDown();
+    }
 };
 
 TEST_F(JobChangesTest, SourceRewrittenInPlaceWithItsTimesPutBackIsRefused)
@@ -83,38 +92,50 @@ TEST_F(JobChangesTest, OutputFolderRemovedDuringTheRunIsNamed)
 
 TEST_F(JobChangesTest, NewRightsOrASecondNameForTheSourceKeepTheRun)
 {
+    // Another process changes the file's status alone, while the job first
+    // reads its content or later, while the frames pass.
     const struct
     {
         const char* what;
-        std::function<bool(const QString&)> change;
-    } cases[] = {
-        {"read-only", [](const QString& path) { return ::chmod(QFile::encodeName(path).constData(), 0444) == 0; }},
-        {"a second name",
-         [](const QString& path) {
-             return ::link(QFile::encodeName(path).constData(), QFile::encodeName(path + ".other.mkv").constData())
-                    == 0;
-         }},
+        QString program;
+        QStringList arguments;
+    } changes[] = {
+        {"read-only", "chmod", {"0444", "{}"}},
+        {"a second name", "ln", {"{}", "{}.other.mkv"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString source = MakeClip(Work() + "/clip.mkv", {}, "25", "1", "64x36");
-        CMovieHandling movie(nullptr);
-        BoxWatcher boxes("Ok");
-        int calls = 0;
-        bool changed = false;
-        const int result = RunWholeJob(movie, MakeJob(source, Work() + "/out.mp4"),
-                                       [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
-                                           IdentityStep(src, dst);
-                                           if (++calls == 3)
-                                               changed = c.change(source);
-                                       });
-        ASSERT_TRUE(changed);
-        EXPECT_EQ(result, 0) << movie.LastRefusalMessage().toStdString();
-        EXPECT_EQ(movie.LastRefusal(), CMovieHandling::eREFUSAL_NONE);
-        EXPECT_EQ(FrameHashes(Work() + "/out.mp4").size(), 25);
-        QFile::remove(Work() + "/out.mp4");
-        QFile::remove(source + ".other.mkv");
-        QFile::remove(source);
+    enum EMoment { eFirstRead, eDuringThePass };
+    for (const auto& c : changes) {
+        for (const EMoment moment : {eFirstRead, eDuringThePass}) {
+            SCOPED_TRACE(std::string(c.what) + (moment == eFirstRead ? ", first read" : ", during the pass"));
+            const QString source = MakeClip(Work() + "/clip.mkv", {}, "25", "1", "64x36");
+            QStringList arguments = c.arguments;
+            arguments.replaceInStrings("{}", source);
+            std::atomic<int> changed{-1};
+            const auto change = [&] { changed = QProcess::execute(c.program, arguments); };
+            std::atomic<bool> fired{false};
+            if (moment == eFirstRead)
+                CSourceFingerprint::SetChunkHook([&](qint64) {
+                    if (!fired.exchange(true))
+                        change();
+                });
+            CMovieHandling movie(nullptr);
+            BoxWatcher boxes("Ok");
+            int calls = 0;
+            const int result = RunWholeJob(movie, MakeJob(source, Work() + "/out.mp4"),
+                                           [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+                                               IdentityStep(src, dst);
+                                               if (++calls == 3 && moment == eDuringThePass)
+                                                   change();
+                                           });
+            CSourceFingerprint::SetChunkHook(nullptr);
+            ASSERT_EQ(changed, 0);
+            EXPECT_EQ(result, 0) << movie.LastRefusalMessage().toStdString();
+            EXPECT_EQ(movie.LastRefusal(), CMovieHandling::eREFUSAL_NONE);
+            EXPECT_EQ(FrameHashes(Work() + "/out.mp4").size(), 25);
+            QFile::remove(Work() + "/out.mp4");
+            QFile::remove(source + ".other.mkv");
+            QFile::remove(source);
+        }
     }
 }
 

@@ -4,9 +4,11 @@
 #include "tests/video/video_job_support.h"
 
 #include "engine/progress/progress_thread.h"
+#include "video/source_fingerprint.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <atomic>
@@ -156,4 +158,55 @@ TEST_F(JobStopTest, StopDuringTheMetadataStepStartsNoFurtherTool)
     EXPECT_EQ(childProcesses(), QStringList());
     EXPECT_EQ(TmpFilesIn(out), QStringList());
     EXPECT_FALSE(QFile::exists(out + "/result.mp4")) << log.join('\n').toStdString();
+}
+
+TEST_F(JobStopTest, StopWhileTheSourcesContentIsCheckedEndsTheRunWithinASecond)
+{
+    // Noise kept losslessly: about eight parts for the content's hash.
+    const QString source = Work() + "/noise.mkv";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "nullsrc=s=640x360:r=25,geq=lum='random(1)*255':cb=128:cr=128",
+                           "-frames:v", "25", "-c:v", "libx264", "-qp", "0", "-pix_fmt", "yuv420p", source}));
+    ASSERT_GT(QFileInfo(source).size(), 6 << 20);
+    const QString out = Work() + "/out";
+    QDir().mkpath(out);
+
+    BoxWatcher boxes("Ja");
+    StopButtonViews views;
+    // Once the source has new rights the job reads its content again, on a
+    // slow disk; stop is pressed as that begins.
+    std::atomic<bool> slow{false};
+    std::atomic<bool> pressed{false};
+    QElapsedTimer clock;
+    CSourceFingerprint::SetChunkHook([&](qint64) {
+        if (!slow)
+            return;
+        if (!pressed.exchange(true)) {
+            clock.start();
+            StopButtonViews::current()->PressStop();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    int calls = 0;
+    CMovieHandling movie(nullptr);
+    const int result = RunWholeJob(movie, MakeJob(source, out + "/result.mp4"),
+                                   [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+                                       IdentityStep(src, dst);
+                                       if (++calls == 3) {
+                                           ASSERT_EQ(QProcess::execute("chmod", {"0444", source}), 0);
+                                           slow = true;
+                                       }
+                                   });
+    const qint64 afterStop = pressed ? clock.elapsed() : -1;
+    CSourceFingerprint::SetChunkHook(nullptr);
+
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(result, 3);
+    EXPECT_GE(afterStop, 0);
+    EXPECT_LT(afterStop, 1000);
+    // A stop, not a changed source.
+    EXPECT_EQ(movie.LastRefusal(), CMovieHandling::eREFUSAL_NONE) << movie.LastRefusalMessage().toStdString();
+    EXPECT_EQ(boxes.Texts(), QStringList{"Soll die Videobearbeitung wirklich abgebrochen werden?"});
+    EXPECT_EQ(childProcesses(), QStringList());
+    EXPECT_EQ(TmpFilesIn(out), QStringList());
+    EXPECT_FALSE(QFile::exists(out + "/result.mp4"));
 }
