@@ -32,6 +32,11 @@ bool CAudioExtraction::Wait(int run)
     return tool.FinishedOk();
 }
 
+bool CAudioExtraction::ReportedNoSpace(int run) const
+{
+    return run >= 0 && run < Runs() && m_Runs[size_t(run)].tool->ReportedNoSpace();
+}
+
 void CAudioExtraction::Kill()
 {
     for (SRun& run : m_Runs)

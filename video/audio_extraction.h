@@ -28,6 +28,8 @@ public:
     int Slot(int run) const;
     // Waits until the run has ended: true when it ended with exit code 0.
     bool Wait(int run);
+    // Whether the run said that its disk was full.
+    bool ReportedNoSpace(int run) const;
     // Kills every run still going; they are kept (Wait() returns false for
     // them) until Clear().
     void Kill();

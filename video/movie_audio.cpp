@@ -62,10 +62,12 @@ int CMovieHandling::ProcessAudio(const SJobDesc& job, bool muxLater)
             ProgressSetValue(CATEGORY_VIDEOAUDIO, 1.0f);
     }
 
-    // Without sound the processed video itself goes on; after a stop nothing does.
-    if (m_bAbort) {
+    // Without sound the processed video itself goes on; after a stop nothing
+    // does, nor on a full disk: that would hand over a movie without its
+    // sound as done.
+    if (m_bAbort || m_bOutputDiskFull) {
         m_bMuxPending = false;
-        VideoLog("CMovieHandling::ProcessAudio() -> Aborted.");
+        VideoLog(m_bAbort ? "CMovieHandling::ProcessAudio() -> Aborted." : "CMovieHandling::ProcessAudio() -> No room.");
         return 2;
     }
     if (!m_bMuxPending && !Helper::FileExists(rawMovie)) {
@@ -134,6 +136,8 @@ bool CMovieHandling::ExtractAudio(const SJobDesc& job)
     for (int run = 0; run < m_AudioExtraction.Runs(); ++run) {
         if (m_AudioExtraction.Wait(run))
             ++written;
+        else if (!m_bAbort)
+            FoundNoRoom(m_AudioExtraction.ReportedNoSpace(run), job);
         if (m_pProgressThread)
             ProgressSetValue(CATEGORY_VIDEOAUDIO, float(written) / float(m_iAudioSourceStreams) * 0.5f);
     }
@@ -168,6 +172,8 @@ bool CMovieHandling::MuxMovie(const SJobDesc& job, const SMuxParts& parts)
         return false;
     if (m_pFFmpeg->Start(arguments, true, false) && m_pFFmpeg->FinishedOk())
         return true;
+    if (!m_bAbort)
+        FoundNoRoom(m_pFFmpeg->ReportedNoSpace(), job);
     Helper::RemoveFileIfExists(rawMovie);
     VideoLog("CMovieHandling::CombineVideoAudio() -> ");
     return false;
@@ -179,7 +185,7 @@ void CMovieHandling::MuxPendingAudio(const SJobDesc& job, const SMuxParts& parts
     if (m_bAbort)
         return;
     const QString rawMovie = GetTmpRawMoviePath(job);
-    if (MuxMovie(job, parts) || Helper::FileExists(rawMovie))
+    if (MuxMovie(job, parts) || Helper::FileExists(rawMovie) || m_bOutputDiskFull)
         return;
     NoteSoundLost(job);
     QFile::rename(GetTmpVideoStreamPath(job), rawMovie);

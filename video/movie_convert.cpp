@@ -235,6 +235,7 @@ int CMovieHandling::ConvertVideo(const SJobDesc& job)
     // whole source instead of the asked part.
     if (!m_pFFmpeg->FinishedOk() || !convertHasContent(output)) {
         VideoLog("CMovieHandling::ConvertVideo() -> No converted movie has been written.");
+        FoundNoRoom(m_pFFmpeg->ReportedNoSpace(), job);
         if (QFileInfo(output).isFile())
             QFile::remove(output);
         return finish(2);

@@ -396,7 +396,8 @@ public:
     // --- Audio -----------------------------------------------------------
     // Muxes every audio stream of the source with the video stream into the
     // raw movie, or moves the video stream there when audio is unwanted,
-    // absent or fails: 0, or 2 when a precondition fails.
+    // absent or fails: 0, or 2 when a precondition fails, after a stop, and
+    // when the output's disk is full (no movie without its sound then).
     // With `muxLater` set and the source's metadata wanted, the slot files
     // wait for ProcessMetadata, which muxes them in its own run (one copy of
     // the movie less); the raw movie is then not written here.
@@ -419,12 +420,14 @@ public:
     SMuxParts MuxParts(const SJobDesc& job);
     bool MuxMovie(const SJobDesc& job, const SMuxParts& parts);
     // Writes the raw movie from the slot files that ProcessAudio left, or
-    // moves the video stream there when the mux fails.
+    // moves the video stream there when the mux fails, unless it failed on a
+    // full disk.
     void MuxPendingAudio(const SJobDesc& job, const SMuxParts& parts);
 
     // --- Metadata --------------------------------------------------------
     // The raw movie with the source's metadata, subtitles and display aspect
-    // (or without, when unwanted or failing) becomes the output file: 0, or 2.
+    // (or without, when unwanted or failing, but never on a full disk)
+    // becomes the output file: 0, or 2.
     int ProcessMetadata(const SJobDesc& job);
 
     // --- Write parameters ------------------------------------------------
@@ -479,6 +482,13 @@ private:
     void ExplainFailedStep(const SJobDesc& job, EJobStep step);
     // Whether the output's disk has no room left for another frame.
     bool OutputDiskFull(const SJobDesc& job);
+    // Whether a tool run of the job that failed ran out of room on the
+    // output's disk: the tool said so, or the disk has none left. Asked
+    // before the run's partial file goes; remembered until the job ends,
+    // which then names the full disk.
+    bool FoundNoRoom(bool toolSaidSo, const SJobDesc& job);
+    // The refusal's text for a full disk under the output's folder.
+    static QString FullDiskText(const QString& folder);
     // The share of `total` that `read` is, in whole percent rounded down:
     // 100 only for the whole.
     static int ReadPercent(double read, double total);
@@ -590,5 +600,7 @@ private:
     SProbedFile m_JobSource;
     std::unique_ptr<CSourceFingerprint> m_pSourceFingerprint;
     bool m_bSoundLostNoted = false;
+    // A tool of the running job found the output's disk full.
+    bool m_bOutputDiskFull = false;
 };
 

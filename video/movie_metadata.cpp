@@ -88,35 +88,43 @@ int CMovieHandling::ProcessMetadata(const SJobDesc& job)
                 Helper::RemoveFileIfExists(staged);
                 if (RunFFmpeg(MetadataArguments(job, subtitles, staged, muxed)))
                     return true;
+                const bool noRoom = !m_bAbort && FoundNoRoom(m_pFFmpeg->ReportedNoSpace(), job);
                 Helper::RemoveFileIfExists(staged);
-                // Everything else is still worth having.
-                if (subtitles.isEmpty())
+                // Everything else is still worth having, but not on a full disk.
+                if (subtitles.isEmpty() || noRoom)
                     return false;
                 VideoLog("CMovieHandling::ProcessMetadata() -> Trying again without subtitles.");
                 if (RunFFmpeg(MetadataArguments(job, {}, staged, muxed))) {
                     AddJobNotice(tr("Die Untertitel der Quelle konnten nicht übernommen werden."));
                     return true;
                 }
+                if (!m_bAbort)
+                    FoundNoRoom(m_pFFmpeg->ReportedNoSpace(), job);
                 Helper::RemoveFileIfExists(staged);
                 return false;
             };
+            // A stop kills the run: nothing else is written after it. A
+            // full disk takes no second try: each would need more room, and
+            // a movie without its sound or its metadata is not what was asked.
+            const auto ended = [&]() {
+                if (m_bAbort)
+                    VideoLog("CMovieHandling::ProcessMetadata() -> Aborted.");
+                else if (m_bOutputDiskFull)
+                    VideoLog("CMovieHandling::ProcessMetadata() -> No room.");
+                return m_bAbort || m_bOutputDiskFull;
+            };
             bool included = muxPending && run(&muxParts);
-            // A stop kills the run: nothing else is written after it.
-            if (m_bAbort) {
-                VideoLog("CMovieHandling::ProcessMetadata() -> Aborted.");
+            if (ended())
                 return finish();
-            }
             if (muxPending && !included) {
                 // Muxed on its own first, then tried as a finished movie.
                 VideoLog("CMovieHandling::ProcessMetadata() -> Muxing the audio on its own.");
                 MuxPendingAudio(job, muxParts);
             }
-            if (!included && Helper::FileExists(rawMovie) && !m_bAbort)
+            if (!included && Helper::FileExists(rawMovie) && !m_bAbort && !m_bOutputDiskFull)
                 included = run(nullptr);
-            if (m_bAbort) {
-                VideoLog("CMovieHandling::ProcessMetadata() -> Aborted.");
+            if (ended())
                 return finish();
-            }
             if (included) {
                 VideoLog("CMovieHandling::ProcessMetadata() -> Metadata have been included.");
                 result = 0;
@@ -127,6 +135,8 @@ int CMovieHandling::ProcessMetadata(const SJobDesc& job)
         if (!Helper::FileExists(staged) && !m_bAbort) {
             if (muxPending && !Helper::FileExists(rawMovie))
                 MuxPendingAudio(job, muxParts);
+            if (m_bOutputDiskFull)
+                return finish();
             QFile::rename(rawMovie, staged);
             VideoLog("CMovieHandling::ProcessMetadata() -> Metadata have been skipped.");
             result = 0;

@@ -262,6 +262,12 @@ void CMovieHandling::ExplainFailedStep(const SJobDesc& job, EJobStep step)
         RefuseJob(eREFUSAL_DESTINATION_UNWRITABLE, unwritable);
         return;
     }
+    const QString folder = job.m_DstDesc.GetFolder();
+    // A tool that found no room: whatever the step, the disk is the reason.
+    if (m_bOutputDiskFull) {
+        RefuseJob(eREFUSAL_OUTPUT_FAILED, FullDiskText(folder));
+        return;
+    }
     const QString source = job.m_SrcDesc.m_strPath;
     if (step == eSTEP_CONVERSION) {
         RefuseJob(eREFUSAL_SOURCE_UNREADABLE, DamagedSourceText(source));
@@ -271,12 +277,8 @@ void CMovieHandling::ExplainFailedStep(const SJobDesc& job, EJobStep step)
     // An encoder that failed ended the pass early itself: the frames it did
     // not take tell nothing about the source.
     if (step == eSTEP_OUTPUT || !pass.encoded) {
-        const QString folder = job.m_DstDesc.GetFolder();
         if (OutputDiskFull(job))
-            RefuseJob(eREFUSAL_OUTPUT_FAILED,
-                      tr("Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen "
-                         "anderen Ordner wählen:\n%1")
-                          .arg(folder));
+            RefuseJob(eREFUSAL_OUTPUT_FAILED, FullDiskText(folder));
         else
             RefuseJob(eREFUSAL_OUTPUT_FAILED,
                       tr("Das Ergebnis konnte nicht geschrieben werden. Ist auf dem Datenträger noch Platz?\n%1")
@@ -320,6 +322,22 @@ bool CMovieHandling::OutputDiskFull(const SJobDesc& job)
     const qint64 frame = size.isValid() ? qint64(size.width()) * size.height() * 3 : 0;
     const qint64 room = qint64(disk.f_bavail) * qint64(disk.f_frsize);
     return room < std::max<qint64>(qint64(1) << 20, 2 * frame);
+}
+
+bool CMovieHandling::FoundNoRoom(bool toolSaidSo, const SJobDesc& job)
+{
+    if (!m_bOutputDiskFull && (toolSaidSo || OutputDiskFull(job))) {
+        VideoLog("CMovieHandling::FoundNoRoom() -> The output's disk is full.");
+        m_bOutputDiskFull = true;
+    }
+    return m_bOutputDiskFull;
+}
+
+QString CMovieHandling::FullDiskText(const QString& folder)
+{
+    return tr("Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen "
+              "Ordner wählen:\n%1")
+        .arg(folder);
 }
 
 void CMovieHandling::NoteSoundLost(const SJobDesc& job)
@@ -409,6 +427,7 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
                                               m_JobSource.modified});
     m_PassCounts = SPassCounts();
     m_bSoundLostNoted = false;
+    m_bOutputDiskFull = false;
     if (!ProbesDescribe(source))
         RemoveProbeFiles();
     RemoveTmpFiles();

@@ -7,6 +7,15 @@
 
 #include <QFile>
 
+#include <cstring>
+
+namespace {
+
+// What ffmpeg and ffprobe print for ENOSPC (they never translate it).
+const char* const kToolNoSpace = "No space left on device";
+
+}  // namespace
+
 CBin::CBin(QObject* parent)
     : QObject(parent)
     , m_pProcess(new QProcess(this))
@@ -56,6 +65,8 @@ bool CBin::Prepare(bool frameParsing)
     m_iFrameNumber = 0;
     m_bFrameParsing = frameParsing;
     m_bFinishedOk = false;
+    m_bNoSpace = false;
+    m_OutputTail.clear();
     return true;
 }
 
@@ -93,9 +104,12 @@ bool CBin::Start(const QStringList& arguments, bool wait, bool frameParsing)
 
 void CBin::OnStandardOutput()
 {
+    // Otherwise the output stays for the caller to read.
     if (!m_bFrameParsing)
         return;
-    const int frame = ParseFrameNumber(QString::fromLocal8Bit(m_pProcess->readAllStandardOutput()));
+    const QByteArray output = m_pProcess->readAllStandardOutput();
+    NoteNoSpace(output);
+    const int frame = ParseFrameNumber(QString::fromLocal8Bit(output));
     if (frame >= 0)
         m_iFrameNumber = frame;
 }
@@ -105,6 +119,19 @@ void CBin::OnFinshed(int iExitCode, QProcess::ExitStatus eExitStatus)
     VideoLog(QString("CBin::OnFinshed() -> ExitCode: %1   ExitStatus: %2").arg(iExitCode).arg(int(eExitStatus)));
     if (iExitCode == 0 && eExitStatus == QProcess::NormalExit)
         m_bFinishedOk = true;
+    // What nobody has read yet is looked at without taking it.
+    else
+        NoteNoSpace(m_pProcess->peek(m_pProcess->bytesAvailable()));
+}
+
+void CBin::NoteNoSpace(const QByteArray& output)
+{
+    if (m_bNoSpace || output.isEmpty())
+        return;
+    const QByteArray text = m_OutputTail + output;
+    m_bNoSpace = text.contains(kToolNoSpace);
+    const qsizetype keep = qsizetype(std::strlen(kToolNoSpace)) - 1;
+    m_OutputTail = text.right(keep);
 }
 
 int CBin::ParseFrameNumber(const QString& text)

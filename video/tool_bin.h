@@ -45,6 +45,8 @@ public:
     QProcess* Process() const { return m_pProcess; }
     bool FinishedOk() const { return m_bFinishedOk; }
     int FrameNumber() const { return m_iFrameNumber; }
+    // Whether the last run said that a write found its disk full.
+    bool ReportedNoSpace() const { return m_bNoSpace; }
 
     // The frame number of ffmpeg's progress text: the digits after the last
     // "frame=" (blanks ignored) that is followed by a digit; -1 without one.
@@ -57,12 +59,17 @@ protected slots:
 protected:
     // Starts the process and closes its standard input; false when it failed.
     bool Launch(const QStringList& arguments);
+    // Looks for the tools' word for a full disk in what they wrote, also
+    // where one read ends inside it.
+    void NoteNoSpace(const QByteArray& output);
 
     QProcess* m_pProcess;
     bool m_bToolFound = false;
     bool m_bFrameParsing = false;
     bool m_bFinishedOk = false;
     int m_iFrameNumber = 0;
+    bool m_bNoSpace = false;
+    QByteArray m_OutputTail;
 };
 
 class CFFprobeBin : public CBin

@@ -7,10 +7,13 @@
 #include "video/source_fingerprint.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#include <csignal>
 
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -23,9 +26,57 @@ protected:
     void TearDown() override
     {
         CSourceFingerprint::SetChunkHook(nullptr);
+        if (!m_mountPoint.isEmpty())
+            QProcess::execute("umount", {"--lazy", m_mountPoint});
         VideoTest::TearDown();
     }
+
+    // A disk of its own of `bytes` at `folder` (made here) until the test
+    // ends: a tmpfs mount. Empty when it is mounted, else why not.
+    QString MountSmallDisk(const QString& folder, qint64 bytes)
+    {
+        if (::geteuid() != 0)
+            return "needs a mount, which only a run as root can make";
+        QDir().mkpath(folder);
+        QProcess mount;
+        mount.setProcessChannelMode(QProcess::MergedChannels);
+        mount.start("mount", {"-t", "tmpfs", "-o", QString("size=%1").arg(bytes), "tmpfs", folder});
+        if (!mount.waitForFinished(-1) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+            return "no disk can be mounted here: " + QString::fromLocal8Bit(mount.readAll());
+        m_mountPoint = folder;
+        return QString();
+    }
+
+    // Whether the small disk holds nothing (blocks, that is: an empty file
+    // would not show).
+    bool SmallDiskEmpty() const
+    {
+        struct statvfs disk;
+        return ::statvfs(QFile::encodeName(m_mountPoint).constData(), &disk) == 0 && disk.f_bfree == disk.f_blocks;
+    }
+
+private:
+    QString m_mountPoint;
 };
+
+namespace {
+
+// What the job says for a full disk under `folder`.
+std::string jobChangesFullDiskText(const QString& folder)
+{
+    return ("Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen "
+            "Ordner wählen:\n"
+            + folder)
+        .toStdString();
+}
+
+// Every entry in a folder, hidden ones too.
+QStringList jobChangesEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+}  // namespace
 
 TEST_F(JobChangesTest, SourceRewrittenInPlaceWithItsTimesPutBackIsRefused)
 {
@@ -143,42 +194,133 @@ TEST_F(JobChangesTest, AFullDiskIsNamedAsAFullDisk)
 {
     // A small disk of its own as the output folder.
     const QString out = Work() + "/small";
-    QDir().mkpath(out);
-    const QByteArray mountPoint = QFile::encodeName(out);
-    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
-        GTEST_SKIP() << "no disk can be mounted here";
-    struct Unmount
-    {
-        QByteArray point;
-        ~Unmount() { ::umount2(point.constData(), MNT_DETACH); }
-    } unmount{mountPoint};
+    if (const QString why = MountSmallDisk(out, 1 << 20); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     // Noise, which the encoder cannot make small: the disk fills before
     // half the frames are through.
     const QString source = Work() + "/noise.mkv";
     ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "nullsrc=s=320x180:r=25,geq=lum='random(1)*255':cb=128:cr=128",
                            "-t", "10", "-c:v", "libx264", "-pix_fmt", "yuv420p", source}));
 
+    // The whole video, and a part of it, which is cut out into a movie of
+    // its own before any frame passes.
+    const struct
+    {
+        const char* what;
+        float from;
+        float to;
+        int mostFrames;
+    } cases[] = {{"the whole video", 0.0f, 1.0f, 124}, {"a part of it", 0.1f, 0.9f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SJobDesc job = MakeJob(source, out + "/result.mp4");
+        job.m_SrcDesc.m_fPosRangeMinRel = c.from;
+        job.m_SrcDesc.m_fPosRangeMaxRel = c.to;
+        CMovieHandling movie(nullptr);
+        BoxWatcher boxes("Ok");
+        int calls = 0;
+        const int result = RunWholeJob(movie, job, [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+            ++calls;
+            IdentityStep(src, dst);
+        });
+
+        EXPECT_EQ(result, 2);
+        EXPECT_LE(calls, c.mostFrames);
+        EXPECT_EQ(movie.LastRefusal(), CMovieHandling::eREFUSAL_OUTPUT_FAILED);
+        EXPECT_EQ(movie.LastRefusalMessage().toStdString(), jobChangesFullDiskText(out));
+        EXPECT_EQ(boxes.Texts(), QStringList());
+        // Nothing is left behind: the disk is empty again.
+        EXPECT_EQ(jobChangesEntries(out), QStringList());
+        EXPECT_TRUE(SmallDiskEmpty());
+    }
+}
+
+TEST_F(JobChangesTest, APictureThatFitsWithSoundThatDoesNotIsNamedAsAFullDisk)
+{
+    // Noise, which the encoder cannot make small, with sound.
+    const QString source = Work() + "/noise.mp4";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "nullsrc=s=320x180:r=25:d=4,geq=lum='random(1)*255':cb=128:cr=128",
+                           "-f", "lavfi", "-i", "sine=d=4", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt",
+                           "yuv420p", "-c:a", "aac", source}));
+    // What the finished movie takes, saved where there is room.
+    CMovieHandling movie(nullptr);
+    {
+        BoxWatcher boxes("Ok");
+        ASSERT_EQ(RunWholeJob(movie, MakeJob(source, Work() + "/roomy.mp4"), IdentityStep), 0);
+    }
+    const qint64 movieBytes = QFileInfo(Work() + "/roomy.mp4").size();
+    ASSERT_GT(movieBytes, 1 << 20);
+    // Room for the picture and the sound on their own, not for a second
+    // copy of them joined.
+    const QString out = Work() + "/small";
+    if (const QString why = MountSmallDisk(out, movieBytes * 3 / 2); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+
+    // The sound goes in with the metadata, or on its own when they are unwanted.
+    for (const bool metadata : {true, false}) {
+        SCOPED_TRACE(metadata ? "with the metadata" : "without the metadata");
+        SJobDesc job = MakeJob(source, out + "/result.mp4");
+        job.m_DstDesc.m_PersistentSettings.bCopyMetadata = metadata;
+        BoxWatcher boxes("Ok");
+        const int result = RunWholeJob(movie, job, IdentityStep);
+
+        EXPECT_EQ(result, 2);
+        EXPECT_EQ(movie.LastRefusal(), CMovieHandling::eREFUSAL_OUTPUT_FAILED);
+        EXPECT_EQ(movie.LastRefusalMessage().toStdString(), jobChangesFullDiskText(out));
+        EXPECT_EQ(boxes.Texts(), QStringList());
+        // No movie without its sound, and nothing else, is left.
+        EXPECT_EQ(jobChangesEntries(out), QStringList());
+        EXPECT_TRUE(SmallDiskEmpty());
+    }
+}
+
+TEST_F(JobChangesTest, ADiskFilledWhileTheSoundIsWrittenIsNamedAsAFullDisk)
+{
+    // Two seconds of picture, ten minutes of sound that the job converts.
+    const QString source = Work() + "/long-sound.mkv";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-f", "lavfi", "-i",
+                           "sine=r=44100:d=600", "-frames:v", "50", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a",
+                           "flac", "-t", "600", source}));
+    const QString out = Work() + "/small";
+    if (const QString why = MountSmallDisk(out, 16 << 20); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+
+    // The sound's conversion, which starts beside the frames, is held the
+    // moment it is seen, so that it still runs when the sound step begins;
+    // then another program takes the rest of the disk and the conversion
+    // goes on.
+    std::atomic<bool> watching{true};
+    std::atomic<qint64> held{0};
+    std::thread watcher([&] {
+        while (watching && !held) {
+            if (const qint64 pid = ChildWith("-vn")) {
+                ::kill(pid_t(pid), SIGSTOP);
+                held = pid;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    const QString filler = out + "/filler";
+    ProgressTitles titles([&](const QString& title) {
+        if (title != "MovieHandling Processing Video File (Audio)" || QFile::exists(filler))
+            return;
+        QProcess::execute("dd", {"if=/dev/zero", "of=" + filler, "bs=64k"});
+        if (held)
+            ::kill(pid_t(held.load()), SIGCONT);
+    });
     CMovieHandling movie(nullptr);
     BoxWatcher boxes("Ok");
-    int calls = 0;
-    const int result = RunWholeJob(movie, MakeJob(source, out + "/result.mp4"),
-                                   [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
-                                       ++calls;
-                                       IdentityStep(src, dst);
-                                   });
+    const int result = RunWholeJob(movie, MakeJob(source, out + "/result.mp4"), IdentityStep);
+    watching = false;
+    watcher.join();
 
+    ASSERT_NE(held, 0);
+    ASSERT_TRUE(QFile::exists(filler));
     EXPECT_EQ(result, 2);
-    EXPECT_LT(calls, 125);
     EXPECT_EQ(movie.LastRefusal(), CMovieHandling::eREFUSAL_OUTPUT_FAILED);
-    EXPECT_EQ(movie.LastRefusalMessage().toStdString(),
-              ("Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen "
-               "Ordner wählen:\n"
-               + out)
-                  .toStdString());
+    EXPECT_EQ(movie.LastRefusalMessage().toStdString(), jobChangesFullDiskText(out));
     EXPECT_EQ(boxes.Texts(), QStringList());
-    // Nothing is left behind: the disk is empty again.
-    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-    struct statvfs disk;
-    ASSERT_EQ(::statvfs(mountPoint.constData(), &disk), 0);
-    EXPECT_EQ(disk.f_bfree, disk.f_blocks);
+    EXPECT_EQ(jobChangesEntries(out), QStringList{"filler"});
+    QFile::remove(filler);
+    EXPECT_TRUE(SmallDiskEmpty());
 }

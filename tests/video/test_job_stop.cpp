@@ -43,24 +43,6 @@ QStringList childProcesses()
     return children;
 }
 
-// A child process of this one whose arguments hold `marker`, or 0.
-qint64 childWith(const QString& marker)
-{
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat("/proc/" + pid + "/stat");
-        if (!pid.toInt() || !stat.open(QIODevice::ReadOnly))
-            continue;
-        const QString line = QString::fromLatin1(stat.readAll());
-        if (line.mid(line.lastIndexOf(')') + 2).section(' ', 1, 1) != self)
-            continue;
-        QFile arguments("/proc/" + pid + "/cmdline");
-        if (arguments.open(QIODevice::ReadOnly) && arguments.readAll().split('\0').contains(marker.toLatin1()))
-            return pid.toLongLong();
-    }
-    return 0;
-}
-
 }  // namespace
 
 TEST_F(JobStopTest, StopWhileTheDecoderFillsAnHourLongGapEndsTheRunAtOnce)
@@ -122,7 +104,7 @@ TEST_F(JobStopTest, StopDuringTheMetadataStepStartsNoFurtherTool)
     std::atomic<qint64> held{0};
     std::thread watcher([&] {
         while (running && !held) {
-            if (const qint64 pid = childWith("-map_metadata")) {
+            if (const qint64 pid = ChildWith("-map_metadata")) {
                 ::kill(pid_t(pid), SIGSTOP);
                 held = pid;
             }

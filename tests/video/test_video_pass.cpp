@@ -26,26 +26,6 @@ QByteArray frameAt(const QString& path, const QString& seconds = "0")
     return process.readAllStandardOutput();
 }
 
-// This program's running child process whose arguments hold `marker`, 0
-// when there is none.
-pid_t childWith(const QString& marker)
-{
-    const QString parent = QString::number(::getpid());
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat("/proc/" + entry + "/stat");
-        if (!entry.toInt() || !stat.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (name) state ppid ...": the name may hold blanks.
-        const QString text = QString::fromLatin1(stat.readAll());
-        if (text.mid(text.lastIndexOf(')') + 2).section(' ', 1, 1) != parent)
-            continue;
-        QFile cmdline("/proc/" + entry + "/cmdline");
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(marker.toLatin1()))
-            return pid_t(entry.toInt());
-    }
-    return 0;
-}
-
 double meanDifference(const QByteArray& a, const QByteArray& b)
 {
     if (a.size() != b.size() || a.isEmpty())
@@ -278,7 +258,7 @@ TEST_F(VideoTest, ToolDyingInThePassEndsItAsAFailure)
         movie.SetFrameStep([&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
             IdentityStep(src, dst);
             if (++calls == c.killedAt) {
-                killed = childWith(c.marker);
+                killed = pid_t(ChildWith(c.marker));
                 if (killed)
                     ::kill(killed, SIGKILL);
             }

@@ -9,11 +9,13 @@
 #include "video/movie_descriptors.h"
 #include "engine/helper/image_buffer.h"
 
+#include "engine/progress/progress_thread.h"
 #include "engine/progress/progress_view.h"
 #include "video/frame_yuv.h"
 #include "video/movie_handling_host.h"
 #include "video/tool_pipe.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,6 +26,7 @@
 #include <QPointer>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <cstring>
 #include <vector>
@@ -266,6 +269,39 @@ private:
     static inline StopButtonView* s_current = nullptr;
 };
 
+// Calls `onTitle` with each title a job's progress session takes, as it
+// takes it (a step's title when the step begins), while this lives; the
+// sessions get a StopButtonView.
+class ProgressTitles
+{
+public:
+    explicit ProgressTitles(std::function<void(const QString&)> onTitle) : m_previous(GetProgressViewFactory())
+    {
+        s_onTitle = std::move(onTitle);
+        SetProgressViewFactory([](HDRProgressThread* session) -> IProgressView* {
+            QObject::connect(
+                session, &HDRProgressThread::updateWindowTitle, session,
+                [](const QString& title) {
+                    if (s_onTitle)
+                        s_onTitle(title);
+                },
+                Qt::DirectConnection);
+            return new StopButtonView;
+        });
+    }
+    ~ProgressTitles()
+    {
+        SetProgressViewFactory(m_previous);
+        s_onTitle = nullptr;
+    }
+    ProgressTitles(const ProgressTitles&) = delete;
+    ProgressTitles& operator=(const ProgressTitles&) = delete;
+
+private:
+    ProgressViewFactory m_previous;
+    static inline std::function<void(const QString&)> s_onTitle;
+};
+
 // A job from a source file to a destination path (extension optional).
 inline SJobDesc MakeJob(const QString& source, const QString& destination)
 {
@@ -364,6 +400,24 @@ inline std::unique_ptr<QProcess> StartJobRunner(const QString& home, const QStri
     return process;
 }
 #endif
+
+// A child process of this one whose arguments hold `marker`, or 0.
+inline qint64 ChildWith(const QString& marker)
+{
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!pid.toInt() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString line = QString::fromLatin1(stat.readAll());
+        if (line.mid(line.lastIndexOf(')') + 2).section(' ', 1, 1) != self)
+            continue;
+        QFile arguments("/proc/" + pid + "/cmdline");
+        if (arguments.open(QIODevice::ReadOnly) && arguments.readAll().split('\0').contains(marker.toLatin1()))
+            return pid.toLongLong();
+    }
+    return 0;
+}
 
 // Reads what the process writes into `seen` until it holds `line`; a minute
 // at most, or until the process has ended.
