@@ -77,6 +77,27 @@ bool frameRateMainVideoTimes(CMovieHandling& movie, const QString& path, std::ve
     return !times.empty();
 }
 
+// Where the last packet listed in a times file ("presentation time,
+// duration" a line) ends, in the file's own time; -1 when none is known.
+double frameRatePacketsEnd(const QString& timesFile)
+{
+    QFile file(timesFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1.0;
+    double last = -1.0;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split(',');
+        bool known = false;
+        const double time = fields.value(0).toDouble(&known);
+        if (!known)
+            continue;
+        bool lasting = false;
+        const double duration = fields.value(1).toDouble(&lasting);
+        last = std::max(last, time + (lasting && duration > 0.0 ? duration : 0.0));
+    }
+    return last;
+}
+
 // True when every frame lies within half a frame of its place at `fps`,
 // counted from the first.
 bool frameRateEven(const std::vector<double>& times, double fps)
@@ -357,20 +378,20 @@ double CMovieHandling::AudioPacketsEnd(const QString& path, int n)
 {
     if (ProbeAudioTimes(path, n) != 0)
         return -1.0;
-    QFile file(SrcAudioTimesFile(n));
-    if (!file.open(QIODevice::ReadOnly))
+    const double last = frameRatePacketsEnd(SrcAudioTimesFile(n));
+    if (!(last > 0.0))
         return -1.0;
-    // One line a packet: presentation time, duration.
+    bool startKnown = false;
+    const double fileStart = CProbeIni(SrcFormatFile()).Value("FORMAT", "start_time").toDouble(&startKnown);
+    return last - (startKnown ? fileStart : 0.0);
+}
+
+double CMovieHandling::TracksEnd(const QString& path)
+{
     double last = -1.0;
-    while (!file.atEnd()) {
-        const QList<QByteArray> fields = file.readLine().trimmed().split(',');
-        bool known = false;
-        const double time = fields.value(0).toDouble(&known);
-        if (!known)
-            continue;
-        bool lasting = false;
-        const double duration = fields.value(1).toDouble(&lasting);
-        last = std::max(last, time + (lasting && duration > 0.0 ? duration : 0.0));
+    for (int n = 0; n < 2; ++n) {
+        if (ProbeTrackTimes(path, n) == 0)
+            last = std::max(last, frameRatePacketsEnd(SrcTrackTimesFile(n)));
     }
     if (!(last > 0.0))
         return -1.0;

@@ -218,6 +218,7 @@ public:
     QString SrcVideoTimesFile(int n) const;
     QString SrcAudioFile(int n) const;
     QString SrcAudioTimesFile(int n) const;
+    QString SrcTrackTimesFile(int n) const;
 
     int ProbeFormat(const QString& path);
     int ProbeVideoStream(const QString& path, int n);
@@ -227,6 +228,9 @@ public:
     int ProbeAudioStreams(const QString& path);
     // The times and lengths of the n-th audio stream's packets.
     int ProbeAudioTimes(const QString& path, int n);
+    // The times and lengths of the packets of every subtitle (n 0) or data
+    // (n 1) stream; 2 also when the file has none of them.
+    int ProbeTrackTimes(const QString& path, int n);
     // Every missing per-stream result of the file from one ffprobe run.
     int ProbeStreams(const QString& path);
 
@@ -270,9 +274,9 @@ public:
     double GetStreamDuration(const QString& path, const QString& type, int n);
     // Length of the main video stream in seconds; where the stream has none
     // of its own (Matroska without its length tags), from its first frame to
-    // the end of its last, or to the file's length when neither picture nor
-    // sound reach it (a Matroska file cut off); the container's when the
-    // frames' times are unknown; -1 when unknown.
+    // the end of its last, or to the file's length when no stream, subtitles
+    // and others included, reaches it (a Matroska file cut off); the
+    // container's when the frames' times are unknown; -1 when unknown.
     double GetVideoDuration(const QString& path);
     // How far the frames read may fall short of a length of `seconds` at
     // `fps` without a word: the claims of containers are a frame or two, or
@@ -328,6 +332,9 @@ public:
     // Where the n-th audio stream's last packet ends, in seconds from the
     // file's start; -1 when unknown.
     double AudioPacketsEnd(const QString& path, int n);
+    // Where the last packet of the subtitle and data streams ends, in
+    // seconds from the file's start; -1 without such packets or when unknown.
+    double TracksEnd(const QString& path);
     // How many frames of the main video stream a decoder shows: those an
     // edit list hides are not counted, unlike in the stream's frame count.
     // -1 when unknown.

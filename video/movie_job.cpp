@@ -260,6 +260,7 @@ void CMovieHandling::RemoveProbeFiles()
         m_strProgramId + "_SrcFormat*.ini",
         m_strProgramId + "_SrcVideo?*.ini",
         m_strProgramId + "_SrcAudio?*.ini",
+        m_strProgramId + "_SrcTrackTimes?*.ini",
     };
     if (!key.isEmpty())
         filters << m_strProgramId + QLatin1Char('_') + key + "_Src*.ini";

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include <sys/stat.h>
@@ -28,6 +29,16 @@ const char* const kSrcVideoExt = "%1_SrcVideoExt%2";
 const char* const kSrcVideoTimes = "%1_SrcVideoTimes%2";
 const char* const kSrcAudio = "%1_SrcAudio%2";
 const char* const kSrcAudioTimes = "%1_SrcAudioTimes%2";
+const char* const kSrcTrackTimes = "%1_SrcTrackTimes%2";
+
+// The streams besides picture and sound whose packets have times, by the
+// number of their times file: codec type and stream specifier.
+struct SProbeTrackKind
+{
+    const char* type;
+    const char* specifier;
+};
+const SProbeTrackKind kProbeTrackKinds[] = {{"subtitle", "s"}, {"data", "d"}};
 
 QString streamSection(int i)
 {
@@ -177,6 +188,11 @@ QString CMovieHandling::SrcAudioTimesFile(int n) const
     return ProbeFile(kSrcAudioTimes, n);
 }
 
+QString CMovieHandling::SrcTrackTimesFile(int n) const
+{
+    return ProbeFile(kSrcTrackTimes, n);
+}
+
 // --- Runs ----------------------------------------------------------------
 
 int CMovieHandling::ProbeFormat(const QString& path)
@@ -282,6 +298,25 @@ int CMovieHandling::ProbeAudioTimes(const QString& path, int n)
     const QStringList arguments = {"-v", "quiet", "-select_streams", "a:" + IntToString(n), "-show_entries",
                                    "packet=pts_time,duration_time", "-of", "csv=p=0", ToolPath(path)};
     return GetMetric(arguments, SrcAudioTimesFile(n));
+}
+
+int CMovieHandling::ProbeTrackTimes(const QString& path, int n)
+{
+    if (!sourceExists(path) || n < 0 || n >= int(std::size(kProbeTrackKinds)) || ProbeFormat(path) != 0)
+        return 2;
+    const SProbeTrackKind& kind = kProbeTrackKinds[n];
+    // Without such a stream ffprobe lists nothing, which reads as a failure.
+    const CProbeIni ini(SrcFormatFile());
+    const QString count = ini.Value("format", "nb_streams");
+    const int streams = CProbeIni::IsKnown(count) ? count.toInt() : 0;
+    bool present = false;
+    for (int i = 0; i < streams && !present; ++i)
+        present = ini.Value(streamSection(i), "codec_type") == QLatin1String(kind.type);
+    if (!present)
+        return 2;
+    const QStringList arguments = {"-v", "quiet", "-select_streams", kind.specifier, "-show_entries",
+                                   "packet=pts_time,duration_time", "-of", "csv=p=0", ToolPath(path)};
+    return GetMetric(arguments, SrcTrackTimesFile(n));
 }
 
 int CMovieHandling::ProbeAudioStreams(const QString& path)

@@ -181,13 +181,17 @@ double CMovieHandling::GetVideoDuration(const QString& path)
     if (!(framed > 0.0))
         return whole;
     // A Matroska file cut off keeps the length its header gave the whole:
-    // when neither the picture nor the sound reaches it, the picture went
-    // on to it.
+    // when no stream reaches it, the picture went on to it.
     if (!videoPassMatroska(*this, path))
         return framed;
     const double videoStart = GetVideoOffset(path);
-    const double reached = std::max(videoStart + framed, SoundEnd(path));
-    if (whole > 0.0 && whole - reached > UnnotedShortfall(whole, OwnFrameRate(path))) {
+    const double shortfall = UnnotedShortfall(whole, OwnFrameRate(path));
+    double reached = std::max(videoStart + framed, SoundEnd(path));
+    // A subtitle (or another stream) may go on after picture and sound: the
+    // file is whole when it reaches the end. Read only when they fall short.
+    if (whole > 0.0 && whole - reached > shortfall)
+        reached = std::max(reached, TracksEnd(path));
+    if (whole > 0.0 && whole - reached > shortfall) {
         VideoLog(QString("CMovieHandling::GetVideoDuration() -> The streams end at %1 s, the file claims %2 s.")
                      .arg(reached, 0, 'f', 3)
                      .arg(whole, 0, 'f', 3));

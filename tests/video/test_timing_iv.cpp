@@ -379,6 +379,35 @@ TEST_F(MatroskaLengthsTest, APictureFarShorterThanItsSoundIsSavedInMatroskaAsInM
     }
 }
 
+TEST_F(MatroskaLengthsTest, AWholeFileWhoseSubtitlesOutlastPictureAndSoundIsSaved)
+{
+    // Two seconds of picture and sound; subtitles at 1 to 2 s and 58 to 60 s,
+    // whose end the header's length is.
+    const QString cues = Work() + "/cues.srt";
+    {
+        QFile file(cues);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1\n00:00:01,000 --> 00:00:02,000\nHello\n\n2\n00:00:58,000 --> 00:01:00,000\nBye\n\n");
+    }
+    const QString tagged = Work() + "/tagged.mkv";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=s=160x90:r=25:d=2,format=yuv420p", "-f", "lavfi", "-i",
+                           "sine=d=2", "-i", cues, "-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264", "-c:a",
+                           "aac", "-c:s", "srt", tagged}));
+    const QString source = timingWithoutStreamLengths(tagged, Work() + "/untagged.mkv");
+    const QJsonObject probe = Probe(source);
+    ASSERT_NEAR(probe.value("format").toObject().value("duration").toString().toDouble(), 60.0, 0.1);
+    ASSERT_EQ(Tag(StreamsOf(probe, "video").value(0), "DURATION"), QString());
+    ASSERT_EQ(Tag(StreamsOf(probe, "audio").value(0), "DURATION"), QString());
+
+    PassQuestions boxes(true, true);
+    ASSERT_EQ(Run(source), 0) << m_movie.LastRefusalMessage().toStdString();
+    EXPECT_EQ(m_stepped, 50);
+    EXPECT_EQ(FrameHashes(Output()).size(), 50);
+    EXPECT_EQ(StreamsOf(Probe(Output()), "subtitle").size(), 1);
+    EXPECT_TRUE(boxes.asked.isEmpty()) << boxes.asked.join(" | ").toStdString();
+    EXPECT_TRUE(boxes.notices.isEmpty()) << boxes.notices.join(" | ").toStdString();
+}
+
 TEST_F(MatroskaLengthsTest, ALongSourceCutShortIsNeverSaidToBeReadWhole)
 {
     // Ten minutes, cut 2 s before their end: 99.7 % read.
