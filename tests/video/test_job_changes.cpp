@@ -31,12 +31,18 @@ protected:
         VideoTest::TearDown();
     }
 
+    // Why no disk can be mounted by this run, or empty.
+    static QString NoMountReason()
+    {
+        return ::geteuid() == 0 ? QString() : "needs a mount, which only a run as root can make";
+    }
+
     // A disk of its own of `bytes` at `folder` (made here) until the test
     // ends: a tmpfs mount. Empty when it is mounted, else why not.
     QString MountSmallDisk(const QString& folder, qint64 bytes)
     {
-        if (::geteuid() != 0)
-            return "needs a mount, which only a run as root can make";
+        if (const QString why = NoMountReason(); !why.isEmpty())
+            return why;
         QDir().mkpath(folder);
         QProcess mount;
         mount.setProcessChannelMode(QProcess::MergedChannels);
@@ -237,6 +243,8 @@ TEST_F(JobChangesTest, AFullDiskIsNamedAsAFullDisk)
 
 TEST_F(JobChangesTest, APictureThatFitsWithSoundThatDoesNotIsNamedAsAFullDisk)
 {
+    if (const QString why = NoMountReason(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     // Noise, which the encoder cannot make small, with sound.
     const QString source = Work() + "/noise.mp4";
     ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "nullsrc=s=320x180:r=25:d=4,geq=lum='random(1)*255':cb=128:cr=128",
@@ -276,14 +284,14 @@ TEST_F(JobChangesTest, APictureThatFitsWithSoundThatDoesNotIsNamedAsAFullDisk)
 
 TEST_F(JobChangesTest, ADiskFilledWhileTheSoundIsWrittenIsNamedAsAFullDisk)
 {
+    const QString out = Work() + "/small";
+    if (const QString why = MountSmallDisk(out, 16 << 20); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     // Two seconds of picture, ten minutes of sound that the job converts.
     const QString source = Work() + "/long-sound.mkv";
     ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-f", "lavfi", "-i",
                            "sine=r=44100:d=600", "-frames:v", "50", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a",
                            "flac", "-t", "600", source}));
-    const QString out = Work() + "/small";
-    if (const QString why = MountSmallDisk(out, 16 << 20); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
 
     // The sound's conversion, which starts beside the frames, is held the
     // moment it is seen, so that it still runs when the sound step begins;
