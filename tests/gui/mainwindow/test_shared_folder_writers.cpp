@@ -10,6 +10,10 @@
 #include "engine/helper/private_folder.h"
 #include "engine/helper/settings_file.h"
 #include "engine/settings.h"
+#include "gui/colour/colour_controls.h"
+#include "gui/colour/colour_module.h"
+#include "gui/mainwindow/curve_file_dialogs.h"
+#include "gui/widgets/position_picker.h"
 #include "gui/mainwindow/display/current_image.h"
 #include "gui/tools/stencil/stencil_painter.h"
 #include "gui/widgets/file_names.h"
@@ -24,6 +28,7 @@
 #include <QDirIterator>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -361,6 +366,76 @@ TEST_F(SharedFolderWritersTest, AnotherUsersFileAtTheNameHandsOnNoMode)
                 EXPECT_TRUE(testsupport::IsOwnEntry(data, true));
                 EXPECT_EQ(testsupport::FileMode(data), 0755u) << std::oct << testsupport::FileMode(data);
             }
+        }
+    }
+}
+
+// A curve file and a colour layer file are new documents: saved over a link
+// another user put at the name (to the user's private settings file) or over
+// an older file of the user's, they hold only their own keys, and the file
+// linked to stays as it was.
+TEST_F(SharedFolderWritersTest, ACurveOrLayerFileHoldsOnlyItsOwnKeys)
+{
+    QStringList curveKeys;
+    for (int n = 1; n <= HDRPositionPicker::kCurvePointCount; ++n)
+        curveKeys << QString("x%1").arg(n) << QString("y%1").arg(n);
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> save;
+        QStringList keys;
+    } writers[] = {
+        {"curve file",
+         [](const QString& path) {
+             HDRPositionPicker curve(HDRPositionPicker::Curve, "Kurve", nullptr, 0);
+             SetCurveFileDialogs({}, [path](const QString&, const QString&, const QString&) { return path; });
+             curve.curveButton(4)->click();
+             SetCurveFileDialogs({}, {});
+         },
+         curveKeys},
+        {"colour layers",
+         [](const QString& path) {
+             ColorModule::CColorModule module(nullptr);
+             GUI::SetSaveFileDialog(
+                 [path](QWidget*, const QString&, const QString&, const QString&, QFileDialog::Options) { return path; });
+             QMetaObject::invokeMethod(module.GetColorControls(), "OnSaveLayerSettings");
+             GUI::SetSaveFileDialog({});
+         },
+         {"Layer", "VersionMajor", "VersionMinor"}},
+    };
+    for (const auto& writer : writers) {
+        for (const bool linked : {true, false}) {
+            SCOPED_TRACE(testing::Message() << writer.name << (linked ? ", over a stranger's link" : ", over an older file"));
+            testsupport::SharedPlace place;
+            ASSERT_TRUE(place.Made());
+            const QString secret = QFileInfo(place.precious()).path() + "/secret.ini";
+            const QByteArray secretText = "[General]\nsecret=PRECIOUS-SECRET\n";
+            {
+                QFile file(secret);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(secretText) == secretText.size());
+            }
+            ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+            const QString target = place.shared() + "/o.cml";
+            if (linked) {
+                const QByteArray link = QFile::encodeName(target);
+                const QByteArray to = QFile::encodeName(secret);
+                ASSERT_TRUE(testsupport::AsOtherUser([&] { return ::symlink(to.constData(), link.constData()) == 0; }));
+            } else {
+                QFile file(target);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("[General]\nstale=1\nx1=0.9\nLayer=7\n");
+            }
+
+            writer.save(target);
+
+            EXPECT_TRUE(testsupport::IsOwnEntry(target, false));
+            QStringList keys = QSettings(target, QSettings::IniFormat).allKeys();
+            keys.sort();
+            QStringList expected = writer.keys;
+            expected.sort();
+            EXPECT_EQ(keys, expected);
+            EXPECT_FALSE(sharedWritersRead(target).contains("PRECIOUS-SECRET"));
+            EXPECT_EQ(sharedWritersRead(secret), secretText);
+            EXPECT_EQ(testsupport::FileMode(secret), 0600u);
         }
     }
 }
