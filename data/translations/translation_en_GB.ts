@@ -1190,7 +1190,7 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Im Ordner für das Ergebnis kann kein eigener Ordner für die Zwischendateien angelegt werden:
 %1</source>
-        <translation>A folder of its own for the intermediate files cannot be made in the folder for the result:
+        <translation>The save cannot make a folder of its own for the intermediate files in the folder for the result:
 %1</translation>
     </message>
 </context>

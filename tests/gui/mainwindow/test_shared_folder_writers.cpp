@@ -432,7 +432,7 @@ TEST_F(SharedFolderWritersTest, ACurveOrLayerFileHoldsOnlyItsOwnKeys)
             keys.sort();
             QStringList expected = writer.keys;
             expected.sort();
-            EXPECT_EQ(keys, expected);
+            EXPECT_EQ(keys.join(' ').toStdString(), expected.join(' ').toStdString());
             EXPECT_FALSE(sharedWritersRead(target).contains("PRECIOUS-SECRET"));
             EXPECT_EQ(sharedWritersRead(secret), secretText);
             EXPECT_EQ(testsupport::FileMode(secret), 0600u);
@@ -479,7 +479,8 @@ TEST_F(SharedFolderWritersTest, AFolderSwappedForALinkDuringTheSaveKeepsTheOutpu
 
         EXPECT_EQ(swaps, 1);
         EXPECT_TRUE(written);
-        EXPECT_EQ(testsupport::FolderTree(place.elsewhere()), elsewhereBefore);
+        EXPECT_EQ(testsupport::FolderTree(place.elsewhere()).join('\n').toStdString(),
+                  elsewhereBefore.join('\n').toStdString());
         EXPECT_EQ(testsupport::FileMode(mine), 0600u);
         EXPECT_TRUE(QFileInfo(sub).isSymLink());
         for (const QString& output : c.outputs) {
@@ -554,7 +555,7 @@ TEST_F(SharedFolderWritersTest, WhatAKilledSaveLeftGoesWithTheNextSaveThere)
             ASSERT_EQ(workFolders().size(), 1);
 
         EXPECT_TRUE(SaveWith(writer, target));
-        EXPECT_EQ(hidden(), QStringList{".o.png.Mine12"});
+        EXPECT_EQ(hidden().join(' ').toStdString(), ".o.png.Mine12");
         EXPECT_TRUE(workFolders().isEmpty()) << workFolders().join(' ').toStdString();
     }
     EXPECT_TRUE(QFileInfo::exists(lookAlike + "/sub/photo.png"));
