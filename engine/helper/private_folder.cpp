@@ -211,10 +211,11 @@ bool privateFolderRemoveAbandoned(int parentFd, const QByteArray& name)
         return false;
     struct stat status {};
     bool removed = false;
-    // A living run holds its folder's lock; a folder without the mark was
-    // never the program's, whoever gave it its name.
-    if (::fstat(fd, &status) == 0 && privateFolderIsPrivate(status) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        privateFolderHasMark(fd, name, status) && privateFolderEmpty(fd, name)) {
+    // A folder without the mark was never the program's, whoever gave it its
+    // name; a living run holds its folder's lock. The mark is looked at
+    // first: a folder being made, not marked yet, is never locked from here.
+    if (::fstat(fd, &status) == 0 && privateFolderIsPrivate(status) && privateFolderHasMark(fd, name, status) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && privateFolderEmpty(fd, name)) {
         struct stat named {};
         removed = ::fstatat(parentFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
                   named.st_dev == status.st_dev && named.st_ino == status.st_ino &&
