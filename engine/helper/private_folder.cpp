@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -230,9 +229,11 @@ bool privateFolderNameOf(const QByteArray& name, const QByteArray& prefix)
 {
     if (!name.startsWith(prefix) || name.size() < prefix.size() + kPrivateFolderLetters)
         return false;
-    for (qsizetype i = name.size() - kPrivateFolderLetters; i < name.size(); ++i)
-        if (!std::isalnum((unsigned char)name[i]))
+    for (qsizetype i = name.size() - kPrivateFolderLetters; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
             return false;
+    }
     return true;
 }
 
