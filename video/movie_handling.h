@@ -539,8 +539,8 @@ private:
     QString TmpMoviePath(const QString& base, const QString& extension) const;
     // Makes the run's own folder in the output folder: unguessable, private,
     // locked while the run lives; the tools write nowhere else. False when
-    // the folder takes none.
-    bool MakeRunFolder() const;
+    // the folder takes none; `reason` then names the folder and why.
+    bool MakeRunFolder(QString* reason = nullptr) const;
 
     bool m_bAbort = false;
     bool m_bAskingToStop = false;

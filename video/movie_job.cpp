@@ -146,14 +146,16 @@ QString CMovieHandling::TmpMoviePath(const QString& base, const QString& extensi
     return m_pRunFolder->Path(name);
 }
 
-bool CMovieHandling::MakeRunFolder() const
+bool CMovieHandling::MakeRunFolder(QString* reason) const
 {
     m_pRunFolder.reset();
-    QString reason;
+    QString why;
     if (!GetWorkDir().isEmpty())
-        m_pRunFolder = Helper::PrivateFolder::Create(GetWorkDir(), kJobRunFolderPrefix, &reason);
+        m_pRunFolder = Helper::PrivateFolder::Create(GetWorkDir(), kJobRunFolderPrefix, &why);
     if (!m_pRunFolder) {
-        VideoLog("CMovieHandling::MakeRunFolder() -> No run folder: " + reason);
+        VideoLog("CMovieHandling::MakeRunFolder() -> No run folder: " + why);
+        if (reason)
+            *reason = why;
         return false;
     }
     VideoLog("CMovieHandling::MakeRunFolder() -> " + m_pRunFolder->MadeAt());

@@ -453,9 +453,12 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
     } else if (audioStreams < 0 || audioStreams > 8) {
         VideoLog(QString("CMovieHandling::ProcessJob() -> Only %1 - %2 audio streams are supported.").arg(0).arg(8));
         ShowErrorCode("0201");
-    } else if (!MakeRunFolder()) {
+    } else if (!MakeRunFolder(&refusalText)) {
+        // The folder was writable a moment ago: the reason says what happened.
         RefuseJob(eREFUSAL_DESTINATION_UNWRITABLE,
-                  tr("In den Ordner für das Ergebnis kann nicht geschrieben werden:\n%1").arg(job.m_DstDesc.GetFolder()));
+                  tr("Im Ordner für das Ergebnis kann kein eigener Ordner für die Zwischendateien angelegt "
+                     "werden:\n%1")
+                      .arg(refusalText));
     } else {
         m_bAbort = false;
         const bool convert = job.m_SrcDesc.NeedsConversion();

@@ -1187,6 +1187,12 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
 %1</translation>
     </message>
+    <message>
+        <source>Im Ordner für das Ergebnis kann kein eigener Ordner für die Zwischendateien angelegt werden:
+%1</source>
+        <translation>Im Ordner für das Ergebnis kann kein eigener Ordner für die Zwischendateien angelegt werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

@@ -1187,6 +1187,12 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>There is no space left on the drive for the result. Please free some space or choose another folder:
 %1</translation>
     </message>
+    <message>
+        <source>Im Ordner für das Ergebnis kann kein eigener Ordner für die Zwischendateien angelegt werden:
+%1</source>
+        <translation>The save cannot make a folder of its own for the intermediate files in the folder for the result:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

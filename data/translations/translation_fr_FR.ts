@@ -1187,6 +1187,12 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Il n’y a plus de place sur le support pour le résultat. Veuillez libérer de la place ou choisir un autre dossier :
 %1</translation>
     </message>
+    <message>
+        <source>Im Ordner für das Ergebnis kann kein eigener Ordner für die Zwischendateien angelegt werden:
+%1</source>
+        <translation>Impossible de créer dans le dossier du résultat un dossier propre pour les fichiers intermédiaires :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

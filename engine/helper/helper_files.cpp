@@ -204,12 +204,14 @@ qint64 RegularFileSize(const QString& path)
 
 namespace {
 
-// The mode the finished file gets: an older regular file at the path keeps
-// its own (a private photo stays private), anything else is a new file.
-bool olderFileMode(const QByteArray& path, mode_t* mode)
+// The mode the finished file gets: an older regular file of the user's own at
+// the name keeps its own (a private photo stays private); anything else, a
+// file of someone else's included, is replaced by a new file.
+bool ownOlderFileMode(int folder, const QByteArray& name, mode_t* mode)
 {
     struct stat status {};
-    if (::lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != ::geteuid())
         return false;
     *mode = status.st_mode & 0777;
     return true;
@@ -236,20 +238,35 @@ EReplaceResult ReplaceFileThroughTemporary(const QString& path,
                                            const std::function<bool(const QByteArray& temporaryName)>& write)
 {
     // The name's own folder, not a link's target: the rename replaces a link
-    // at the path and touches nothing it points to.
+    // at the path and touches nothing it points to. The folder is opened
+    // once: what becomes of its name meanwhile changes nothing.
     const QFileInfo target(path);
-    const QByteArray encodedPath = QFile::encodeName(target.absoluteFilePath());
+    const int folder = OpenChosenFolder(target.absolutePath());
+    if (folder < 0)
+        return EReplaceResult::eNoTemporary;
+    const EReplaceResult result = ReplaceFileThroughTemporary(folder, target.absolutePath(), target.fileName(), write);
+    ::close(folder);
+    return result;
+}
+
+EReplaceResult ReplaceFileThroughTemporary(int folder, const QString& folderName, const QString& fileName,
+                                           const std::function<bool(const QByteArray& temporaryName)>& write)
+{
+    const QByteArray name = QFile::encodeName(fileName);
+    if (name.isEmpty() || name.contains('/'))
+        return EReplaceResult::eNoTemporary;
+    // What writes of the program killed or cut off left here.
+    PrivateFolder::RemoveAbandoned(folder, QStringLiteral("."));
     mode_t older = 0;
-    const bool replacing = olderFileMode(encodedPath, &older);
+    const bool replacing = ownOlderFileMode(folder, name, &older);
     // The temporary lives in a folder of its own beside the target (the final
     // rename stays on one disk), reached only through its descriptor: in a
     // folder others can write, its name may be swapped for a link at any
     // moment. It keeps the target's name, as writers choose formats by it.
-    const QString stem = LeftWithinUtf8Bytes(target.fileName(), 255 - 8);
-    const std::unique_ptr<PrivateFolder> staging = PrivateFolder::Create(target.absolutePath(), "." + stem + ".");
+    const QString stem = LeftWithinUtf8Bytes(fileName, 255 - 8);
+    const std::unique_ptr<PrivateFolder> staging = PrivateFolder::Create(folder, folderName, "." + stem + ".");
     if (!staging)
         return EReplaceResult::eNoTemporary;
-    const QByteArray name = QFile::encodeName(target.fileName());
     // The writer opens the temporary by name: the owner may always write it,
     // even when the older file was read-only.
     const int fd = openStagedFile(staging->Descriptor(), name, O_WRONLY | O_CREAT | O_EXCL, replacing ? older : 0666);
@@ -259,7 +276,7 @@ EReplaceResult ReplaceFileThroughTemporary(const QString& path,
         ::close(fd);
     if (!known)
         return EReplaceResult::eNoTemporary;
-    if (!write(QFile::encodeName(staging->Path(target.fileName()))))
+    if (!write(QFile::encodeName(staging->Path(fileName))))
         return EReplaceResult::eWriteFailed;
     // A writer that made the file anew may have left another mode; the file
     // is set and synced through a descriptor of its own before it moves.
@@ -268,7 +285,7 @@ EReplaceResult ReplaceFileThroughTemporary(const QString& path,
     const bool ready = written >= 0 && ::fchmod(written, finished) == 0 && ::fsync(written) == 0;
     if (written >= 0)
         ::close(written);
-    if (!ready || !staging->MoveOut(target.fileName(), target.absoluteFilePath()))
+    if (!ready || !staging->MoveOut(fileName, fileName))
         return EReplaceResult::eRenameFailed;
     return EReplaceResult::eWritten;
 }
@@ -280,6 +297,9 @@ void KeepOlderModes(const QString& written, const QString& older)
     const QByteArray writtenName = QFile::encodeName(written);
     if (::lstat(QFile::encodeName(older).constData(), &was) != 0 || ::lstat(writtenName.constData(), &is) != 0)
         return;
+    // Only the user's own entries hand on their modes: a stranger's open one
+    // would open the user's.
+    const bool own = was.st_uid == ::geteuid();
     const bool folder = S_ISDIR(was.st_mode) && S_ISDIR(is.st_mode);
     if (!folder && !(S_ISREG(was.st_mode) && S_ISREG(is.st_mode)))
         return;
@@ -290,7 +310,7 @@ void KeepOlderModes(const QString& written, const QString& older)
         for (const QString& name : names)
             KeepOlderModes(written + QLatin1Char('/') + name, older + QLatin1Char('/') + name);
     }
-    if ((is.st_mode & 07777) != (was.st_mode & 0777))
+    if (own && (is.st_mode & 07777) != (was.st_mode & 0777))
         ::chmod(writtenName.constData(), was.st_mode & 0777);
 }
 

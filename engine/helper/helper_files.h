@@ -93,9 +93,13 @@ inline bool IsRegularFileWithin(const QString& path, qint64 maxBytes)
 // the file system's encoding: it bears the target's file name and reaches the
 // private folder through its descriptor, so someone who can write the
 // target's folder cannot redirect it (a tool started by `write` may use it
-// too). A link at the path is replaced by the file, never written through.
-// The finished file keeps the mode of the regular file it replaces; a new one
-// gets the mode the umask gives (0666 less the umask).
+// too). The target's folder is opened once, at the start: the file ends in
+// that folder even when its name is swapped for a link meanwhile. A link at
+// the path is replaced by the file, never written through. The finished file
+// keeps the mode of the user's own regular file it replaces; a new one, and
+// one replacing someone else's file, gets the mode the umask gives (0666 less
+// the umask). The staging folders earlier writes left there when they were
+// killed go first (PrivateFolder::RemoveAbandoned).
 enum class EReplaceResult {
     eWritten,
     eNoTemporary,   // the folder is missing or cannot be written
@@ -104,12 +108,17 @@ enum class EReplaceResult {
 };
 EReplaceResult ReplaceFileThroughTemporary(const QString& path,
                                            const std::function<bool(const QByteArray& temporaryName)>& write);
+// The same for fileName (no "/") in the folder open at `folder`, which
+// `folderName` names in texts.
+EReplaceResult ReplaceFileThroughTemporary(int folder, const QString& folderName, const QString& fileName,
+                                           const std::function<bool(const QByteArray& temporaryName)>& write);
 
 // For a folder written anew beside an older one it replaces (a project's
 // data folder): the folder and every file and folder below it take the mode
-// of the entry of the same kind and name below `older`, so what its owner
-// kept private stays private; entries the older one lacks keep the mode the
-// umask gave them. Links are neither followed nor changed.
+// of the user's own entry of the same kind and name below `older`, so what
+// its owner kept private stays private; entries the older one lacks, or has
+// from someone else, keep the mode the umask gave them. Links are neither
+// followed nor changed.
 void KeepOlderModes(const QString& written, const QString& older);
 
 // The general form for a file of known bytes (a page, a list): written

@@ -140,8 +140,110 @@ QString PrivateUserFolder(const QString& subFolder, QString* reason, EPrivateFil
     return folder;
 }
 
-PrivateFolder::PrivateFolder(int fd, const QString& madeAt, unsigned long long device, unsigned long long inode)
-    : m_fd(fd), m_madeAt(madeAt), m_device(device), m_inode(inode)
+namespace {
+
+CreatedEntryHook& privateFolderUnopenedHook()
+{
+    static CreatedEntryHook hook;
+    return hook;
+}
+
+// Folders swapped right after they were made before Create gives up: one who
+// does it every time keeps a run from ever having a folder of its own.
+constexpr int kPrivateFolderTakeOvers = 3;
+constexpr int kPrivateFolderLetters = 6;
+
+// The mark a PrivateFolder holds from its birth: a file of the folder's own
+// name that names the folder's identity. Only this user can write into the
+// user's 0700 folder, and a file that names this very folder (not a copy of
+// it) is one the program wrote there.
+QByteArray privateFolderMarkText(const struct stat& folder)
+{
+    return "quorvel private folder " + QByteArray::number((qulonglong)folder.st_dev) + ' ' +
+           QByteArray::number((qulonglong)folder.st_ino) + '\n';
+}
+
+bool privateFolderWriteMark(int fd, const QByteArray& name, const struct stat& folder)
+{
+    const int mark = ::openat(fd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (mark < 0)
+        return false;
+    const QByteArray text = privateFolderMarkText(folder);
+    const bool written = ::write(mark, text.constData(), size_t(text.size())) == ssize_t(text.size());
+    ::close(mark);
+    return written;
+}
+
+bool privateFolderHasMark(int fd, const QByteArray& name, const struct stat& folder)
+{
+    const int mark = ::openat(fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (mark < 0)
+        return false;
+    const QByteArray expected = privateFolderMarkText(folder);
+    struct stat status {};
+    QByteArray text(expected.size() + 1, '\0');
+    const bool marked = ::fstat(mark, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+                        status.st_nlink == 1 && status.st_size == expected.size() &&
+                        ::read(mark, text.data(), size_t(text.size())) == ssize_t(expected.size()) &&
+                        text.left(expected.size()) == expected;
+    ::close(mark);
+    return marked;
+}
+
+// Empties the folder at fd, its mark last: a removal cut off half-way still
+// leaves a folder the next clean-up may take.
+bool privateFolderEmpty(int fd, const QByteArray& markName)
+{
+    bool all = true;
+    for (const QByteArray& name : FolderEntryNames(fd))
+        if (name != markName)
+            all = privateFolderRemoveEntry(fd, name.constData()) && all;
+    return all && privateFolderRemoveEntry(fd, markName.constData());
+}
+
+// Removes the folder `name` at parentFd when it is one the program made, its
+// lock free; true when it went.
+bool privateFolderRemoveAbandoned(int parentFd, const QByteArray& name)
+{
+    const int fd = OpenFolderNoFollow(parentFd, name.constData());
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    bool removed = false;
+    // A folder without the mark was never the program's, whoever gave it its
+    // name; a living run holds its folder's lock. The mark is looked at
+    // first: a folder being made, not marked yet, is never locked from here.
+    if (::fstat(fd, &status) == 0 && privateFolderIsPrivate(status) && privateFolderHasMark(fd, name, status) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && privateFolderEmpty(fd, name)) {
+        struct stat named {};
+        removed = ::fstatat(parentFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                  named.st_dev == status.st_dev && named.st_ino == status.st_ino &&
+                  ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0;
+    }
+    ::close(fd);
+    return removed;
+}
+
+// prefix, anything, and the random letters a PrivateFolder's name ends in.
+bool privateFolderNameOf(const QByteArray& name, const QByteArray& prefix)
+{
+    if (!name.startsWith(prefix) || name.size() < prefix.size() + kPrivateFolderLetters)
+        return false;
+    for (qsizetype i = name.size() - kPrivateFolderLetters; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+bool privateFolderPlainName(const QByteArray& name) { return !name.isEmpty() && !name.contains('/'); }
+
+}  // namespace
+
+PrivateFolder::PrivateFolder(int fd, int parentFd, const QByteArray& name, const QString& madeAt,
+                             unsigned long long device, unsigned long long inode)
+    : m_fd(fd), m_parentFd(parentFd), m_name(name), m_madeAt(madeAt), m_device(device), m_inode(inode)
 {
 }
 
@@ -153,59 +255,106 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(const QString& parent, cons
             *reason = privateFolderReason(parent, privateFolderSystemReason(errno));
         return nullptr;
     }
+    std::unique_ptr<PrivateFolder> folder = Create(parentFd, parent, prefix, reason);
+    ::close(parentFd);
+    return folder;
+}
+
+std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString& parent, const QString& prefix,
+                                                     QString* reason)
+{
     int error = EEXIST;
-    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-        const QString name = prefix + privateFolderLetters(6);
+    int takeOvers = 0;
+    for (int attempt = 0; attempt < 100 && error == EEXIST && takeOvers < kPrivateFolderTakeOvers; ++attempt) {
+        const QString name = prefix + privateFolderLetters(kPrivateFolderLetters);
         const QByteArray nativeName = QFile::encodeName(name);
         if (::mkdirat(parentFd, nativeName.constData(), 0700) != 0) {
             error = errno;
             continue;
         }
         const QString madeAt = parent + QLatin1Char('/') + name;
+        if (privateFolderUnopenedHook())
+            privateFolderUnopenedHook()(madeAt);
         // Opened without following a link and checked on the descriptor: what
-        // stands at the name now may be someone else's.
+        // stands at the name now may be someone else's, or another folder of
+        // this user's moved there. Only the empty folder just made is taken.
         const int fd = OpenFolderNoFollow(parentFd, nativeName.constData());
-        struct stat status {};
-        if (fd < 0 || ::fstat(fd, &status) != 0 || !privateFolderIsPrivate(status) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            error = fd < 0 ? errno : EACCES;
-            if (fd >= 0)
-                ::close(fd);
+        if (fd < 0 && errno != ELOOP && errno != ENOTDIR && errno != ENOENT && errno != EACCES) {
+            error = errno;
             break;
         }
-        ::close(parentFd);
-        std::unique_ptr<PrivateFolder> folder(
-            new PrivateFolder(fd, madeAt, (unsigned long long)status.st_dev, (unsigned long long)status.st_ino));
+        struct stat status {};
+        if (fd < 0 || ::fstat(fd, &status) != 0 || !privateFolderIsPrivate(status) ||
+            (status.st_mode & 07777) != 0700 || !FolderEntryNames(fd, 1).isEmpty() ||
+            ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (fd >= 0)
+                ::close(fd);
+            ++takeOvers;
+            continue;
+        }
+        const int parentCopy = ::fcntl(parentFd, F_DUPFD_CLOEXEC, 0);
+        if (parentCopy < 0 || !privateFolderWriteMark(fd, nativeName, status)) {
+            error = errno;
+            // The folder just made goes again, while its name still holds it.
+            struct stat named {};
+            if (::fstatat(parentFd, nativeName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                named.st_dev == status.st_dev && named.st_ino == status.st_ino && privateFolderEmpty(fd, nativeName))
+                ::unlinkat(parentFd, nativeName.constData(), AT_REMOVEDIR);
+            ::close(fd);
+            if (parentCopy >= 0)
+                ::close(parentCopy);
+            break;
+        }
+        std::unique_ptr<PrivateFolder> folder(new PrivateFolder(fd, parentCopy, nativeName, madeAt,
+                                                                (unsigned long long)status.st_dev,
+                                                                (unsigned long long)status.st_ino));
         NoteCreatedEntry(madeAt);
         return folder;
     }
-    ::close(parentFd);
     if (reason)
-        *reason = privateFolderReason(parent, privateFolderSystemReason(error));
+        *reason = takeOvers >= kPrivateFolderTakeOvers
+                      ? privateFolderReason(parent, QCoreApplication::translate(
+                                                        "PrivateFolder",
+                                                        "jemand anderes hat den Ordner übernommen, sobald er angelegt war"))
+                      : privateFolderReason(parent, privateFolderSystemReason(error));
     return nullptr;
 }
 
 PrivateFolder::~PrivateFolder()
 {
-    if (m_fd < 0)
-        return;
-    if (!m_keep) {
-        RemoveFolderContent(m_fd);
+    if (!m_keep && privateFolderEmpty(m_fd, m_name)) {
         // Only when the name still holds this folder: it may have been moved
         // and something else put there.
-        const QByteArray name = QFile::encodeName(m_madeAt);
         struct stat status {};
-        if (::lstat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
-            (unsigned long long)status.st_dev == m_device && (unsigned long long)status.st_ino == m_inode)
-            ::rmdir(name.constData());
+        if (::fstatat(m_parentFd, m_name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISDIR(status.st_mode) && (unsigned long long)status.st_dev == m_device &&
+            (unsigned long long)status.st_ino == m_inode)
+            ::unlinkat(m_parentFd, m_name.constData(), AT_REMOVEDIR);
     }
     ::close(m_fd);
+    ::close(m_parentFd);
 }
 
 QString PrivateFolder::Path(const QString& name) const { return DescriptorPath(m_fd, name); }
 
-bool PrivateFolder::MoveOut(const QString& name, const QString& target) const
+bool PrivateFolder::MoveOut(const QString& name, const QString& targetName) const
 {
-    return ::renameat(m_fd, QFile::encodeName(name).constData(), AT_FDCWD, QFile::encodeName(target).constData()) == 0;
+    const QByteArray target = QFile::encodeName(targetName);
+    if (!privateFolderPlainName(target)) {
+        errno = EINVAL;
+        return false;
+    }
+    return ::renameat(m_fd, QFile::encodeName(name).constData(), m_parentFd, target.constData()) == 0;
+}
+
+bool PrivateFolder::MoveIn(const QString& fromName, const QString& name) const
+{
+    const QByteArray from = QFile::encodeName(fromName);
+    if (!privateFolderPlainName(from)) {
+        errno = EINVAL;
+        return false;
+    }
+    return ::renameat(m_parentFd, from.constData(), m_fd, QFile::encodeName(name).constData()) == 0;
 }
 
 bool PrivateFolder::Remove(const QString& name) const
@@ -213,35 +362,32 @@ bool PrivateFolder::Remove(const QString& name) const
     return privateFolderRemoveEntry(m_fd, QFile::encodeName(name).constData());
 }
 
+void PrivateFolder::Keep(bool keep)
+{
+    m_keep = keep;
+    ::unlinkat(m_fd, m_name.constData(), 0);
+    struct stat status {};
+    if (!keep && ::fstat(m_fd, &status) == 0)
+        privateFolderWriteMark(m_fd, m_name, status);
+}
+
 int PrivateFolder::RemoveAbandoned(const QString& parent, const QString& prefix)
 {
     const int parentFd = OpenChosenFolder(parent);
     if (parentFd < 0)
         return 0;
-    const QByteArray nativePrefix = QFile::encodeName(prefix);
-    QList<QByteArray> names;
-    for (const QByteArray& name : FolderEntryNames(parentFd))
-        if (name.startsWith(nativePrefix) && name.size() > nativePrefix.size())
-            names << name;
-    int removed = 0;
-    for (const QByteArray& name : names) {
-        const int fd = OpenFolderNoFollow(parentFd, name.constData());
-        if (fd < 0)
-            continue;
-        struct stat status {};
-        // A living run holds its folder's lock; someone else's folder or one
-        // that is not private was never ours.
-        if (::fstat(fd, &status) == 0 && privateFolderIsPrivate(status) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            RemoveFolderContent(fd);
-            struct stat named {};
-            if (::fstatat(parentFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                named.st_dev == status.st_dev && named.st_ino == status.st_ino &&
-                ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0)
-                ++removed;
-        }
-        ::close(fd);
-    }
+    const int removed = RemoveAbandoned(parentFd, prefix);
     ::close(parentFd);
+    return removed;
+}
+
+int PrivateFolder::RemoveAbandoned(int parentFd, const QString& prefix)
+{
+    const QByteArray nativePrefix = QFile::encodeName(prefix);
+    int removed = 0;
+    for (const QByteArray& name : FolderEntryNames(parentFd))
+        if (privateFolderNameOf(name, nativePrefix) && privateFolderRemoveAbandoned(parentFd, name))
+            ++removed;
     return removed;
 }
 
@@ -303,6 +449,8 @@ QString DescriptorPath(int fd, const QString& name)
 }
 
 void SetCreatedEntryHook(CreatedEntryHook hook) { privateFolderHook() = std::move(hook); }
+
+void SetUnopenedFolderHook(CreatedEntryHook hook) { privateFolderUnopenedHook() = std::move(hook); }
 
 void NoteCreatedEntry(const QString& path)
 {

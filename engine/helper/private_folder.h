@@ -41,9 +41,15 @@ class PrivateFolder
 {
 public:
     // Makes parent + "/" + prefix + six random letters exclusively, 0700,
-    // opens it without following a link and holds it locked while it lives.
-    // Null when it cannot be made; `reason` then says why.
+    // opens it without following a link, holds it locked while it lives and
+    // marks it as the program's own (see RemoveAbandoned). A name someone
+    // else swapped before it was opened is left to them and a new one is
+    // made, a few times. Null when none can be made; `reason` then says why.
     static std::unique_ptr<PrivateFolder> Create(const QString& parent, const QString& prefix,
+                                                 QString* reason = nullptr);
+    // The same inside the folder open at parentFd (the object keeps a copy of
+    // the descriptor); `parent` names that folder in texts.
+    static std::unique_ptr<PrivateFolder> Create(int parentFd, const QString& parent, const QString& prefix,
                                                  QString* reason = nullptr);
 
     // Removes everything in it, through its descriptor, and then its own
@@ -60,25 +66,39 @@ public:
     const QString& MadeAt() const { return m_madeAt; }
     int Descriptor() const { return m_fd; }
 
-    // Moves name out of the folder to target with one rename: a link at
-    // target is replaced, never followed. False when it failed (errno set).
-    bool MoveOut(const QString& name, const QString& target) const;
+    // Moves name out of the folder to targetName (no "/") in the folder it
+    // was made in, as that folder was opened then, wherever it is now: one
+    // rename, which replaces a link at targetName and never follows it.
+    // False when it failed (errno set).
+    bool MoveOut(const QString& name, const QString& targetName) const;
+    // Moves fromName (no "/") of the folder it was made in into it as name.
+    bool MoveIn(const QString& fromName, const QString& name) const;
 
     // Removes one entry (a folder with all below it), never following a link.
     bool Remove(const QString& name) const;
 
-    // Leaves the folder and its content where it is when it goes.
-    void Keep() { m_keep = true; }
+    // Leaves the folder and its content where it is when it goes, and takes
+    // its mark away: it holds what must not be lost (the user's own files
+    // moved in), which no clean-up may take for something abandoned.
+    // Keep(false) takes that back.
+    void Keep(bool keep = true);
 
-    // Removes the folders parent + "/" + prefix + "*" of this user that no
-    // living PrivateFolder holds (a run killed, crashed or cut by a power
-    // loss), everything in them, never following a link. Returns how many.
+    // Removes the folders parent + "/" + prefix + "*" + six letters that a
+    // PrivateFolder of this user made (its mark inside says so) and that no
+    // living one holds (a run killed, crashed or cut by a power loss),
+    // everything in them, never following a link. A folder without the mark
+    // stays, whatever its name. Returns how many went.
     static int RemoveAbandoned(const QString& parent, const QString& prefix);
+    static int RemoveAbandoned(int parentFd, const QString& prefix);
 
 private:
-    PrivateFolder(int fd, const QString& madeAt, unsigned long long device, unsigned long long inode);
+    PrivateFolder(int fd, int parentFd, const QByteArray& name, const QString& madeAt, unsigned long long device,
+                  unsigned long long inode);
 
     int m_fd = -1;
+    int m_parentFd = -1;
+    // The name it was made under, in its parent; its mark bears it too.
+    QByteArray m_name;
     QString m_madeAt;
     unsigned long long m_device = 0;
     unsigned long long m_inode = 0;
@@ -112,5 +132,10 @@ QString DescriptorPath(int fd, const QString& name);
 using CreatedEntryHook = std::function<void(const QString& path)>;
 void SetCreatedEntryHook(CreatedEntryHook hook);
 void NoteCreatedEntry(const QString& path);
+
+// Called between making a private folder and opening it, with its path: the
+// one moment a swap of its name could hand the program a folder not its own.
+// Tests set it; nothing else does.
+void SetUnopenedFolderHook(CreatedEntryHook hook);
 
 }  // namespace Helper

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 namespace Helper {
 
 namespace {
@@ -51,8 +53,13 @@ QString SettingsFileToRead(const QString& path)
 bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& fill, bool fresh)
 {
     // A folder or device of that name is nothing a settings file replaces.
+    // A new document looks at the name only: a link there is replaced, and
+    // what it points to is never opened.
     const QFileInfo target(path);
-    if (target.exists() && !IsRegularFile(path))
+    struct stat status {};
+    const bool standing = ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+    if (fresh ? standing && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)
+              : target.exists() && !IsRegularFile(path))
         return false;
     const QString earlierName = fresh || !target.exists() ? QString() : SettingsFileToRead(path);
     // As QSettings does: the folder is made when it is missing.

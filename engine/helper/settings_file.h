@@ -20,9 +20,12 @@ namespace Helper {
 // file is left where it is until WriteSettingsFile replaces it.
 QString SettingsFileToRead(const QString& path);
 
-// `fill` sets the values on a QSettings of the temporary file; it starts with
-// the earlier file's values (read as SettingsFileToRead allows) unless
-// `fresh` is set.
+// `fill` sets the values on a QSettings of the temporary file. A settings
+// file of the program's own that is updated key by key (options, window
+// state) starts with the earlier file's values (read as SettingsFileToRead
+// allows). With `fresh` set the file is a whole new document (a curve, a
+// layer or a preset saved where the user chose): it holds only what `fill`
+// sets, and nothing standing at the path is read or followed.
 // True when the file was replaced.
 bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& fill, bool fresh = false);
 

@@ -310,11 +310,12 @@ void CColorControls::OnSaveLayerSettings()
         if (name.isEmpty())
             return;
         StoreLastDialogPath(name, "lastDialogPath", true);
+        // The layers alone, never keys of what stood at the chosen name.
         Helper::WriteSettingsFile(name, [this](QSettings& settings) {
             settings.setValue("VersionMajor", 1);
             settings.setValue("VersionMinor", 0);
             tSave(settings);
-        });
+        }, true);
     } catch (const std::exception& e) {
         GUI::SystemError(e);
     }

@@ -530,6 +530,8 @@ void HDRPositionPicker::verMirrorButtonClicked()
 
 void HDRPositionPicker::saveCurveFile(const QString& path) const
 {
+    // A new file of the curve's keys only: whatever stands at the path is
+    // neither read nor kept.
     const bool written = Helper::WriteSettingsFile(path, [this](QSettings& file) {
         for (int n = 1; n <= kCurvePointCount; ++n) {
             const QString x = floatText(m_afValues[2 * (n - 1)]);
@@ -538,7 +540,7 @@ void HDRPositionPicker::saveCurveFile(const QString& path) const
             file.setValue(QString("y%1").arg(n), y);
             std::printf("x%d: %s - y%d: %s\n", n, qPrintable(x), n, qPrintable(y));
         }
-    });
+    }, true);
     if (!written)
         std::printf("HDRPositionPicker::saveCurveFile() -> cannot write %s\n", qPrintable(path));
     std::fflush(stdout);

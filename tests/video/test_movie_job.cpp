@@ -3,6 +3,7 @@
 
 #include "tests/video/video_job_support.h"
 
+#include "tests/support/abandoned_folder.h"
 #include "tests/support/hostile_files.h"
 #include "video/movie_descriptors.h"
 #include "video/tool_bin.h"
@@ -91,9 +92,8 @@ TEST_F(VideoTest, OpeningAndClosingJobs)
 
     // The folder of a run that was killed goes when a job opens; files of
     // the user's stay, whatever their names.
-    const QString killed = out + "/.quorvel-run-Killed";
+    const QString killed = testsupport::AbandonedPrivateFolder(out, ".quorvel-run-");
     ASSERT_TRUE(QDir().mkpath(killed + "/sub"));
-    ASSERT_EQ(::chmod(QFile::encodeName(killed).constData(), 0700), 0);
     touch(killed + "/sub/016010200_Tmp_VideoStream.mp4");
     const QStringList theirs = {out + "/016010200_Tmp_RawMovie.mkv", out + "/999_Tmp_RawMovie.mp4",
                                 out + "/result.mp4"};

@@ -10,6 +10,7 @@
 #include "app/statistic.h"
 #include "engine/helper/helper_files.h"
 #include "engine/helper/output_folder.h"
+#include "engine/helper/private_folder.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/resample/region_resample.h"
@@ -30,7 +31,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <cstdio>
@@ -40,6 +40,9 @@
 namespace {
 
 constexpr int kAnimationCategory = 14;
+// The work folders in the user's private video folder, the movie's frames
+// among them.
+const char* const kAnimationWorkFolders = "work-";
 
 // The two pictures of the wipe, of one size.
 struct SAnimationPictures {
@@ -219,12 +222,16 @@ void CExportManager::SaveAnimationMovie(int quality, const QString& author, cons
         HDRProgressThread progress(1, 0);
         ProgressAddCategory(kAnimationCategory, 0);
         ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Video"));
-        // The frames live in a folder of this user only, never beside files
-        // of the user's own.
+        // The frames live in a work folder of this user only, never beside
+        // files of the user's own; those of runs that were killed go first.
         const QString tempRoot = CMovieHandling::TempPath();
-        QTemporaryDir frames(tempRoot.isEmpty() ? QString() : tempRoot + "/QUORVEL_movie-XXXXXX");
+        if (!tempRoot.isEmpty())
+            Helper::PrivateFolder::RemoveAbandoned(tempRoot, kAnimationWorkFolders);
+        const std::unique_ptr<Helper::PrivateFolder> frames =
+            tempRoot.isEmpty() ? nullptr
+                               : Helper::PrivateFolder::Create(tempRoot, QString(kAnimationWorkFolders) + "movie-");
         QStringList files;
-        if (!tempRoot.isEmpty() && frames.isValid()) {
+        if (frames) {
             for (int k = 0; k < kWebAnimationFrames; ++k) {
                 ComposeWebAnimationFrame(k, pictures.series, pictures.result, pictures.width, pictures.height,
                                          frame.get());
@@ -233,7 +240,7 @@ void CExportManager::SaveAnimationMovie(int quality, const QString& author, cons
                                     0.03f * float(pictures.height), 0.97f * float(pictures.width),
                                     0.97f * float(pictures.height), frame.get(), scaled.get());
                 PlaceOnAnimationCanvas(scaled.get(), fitted, canvas.get());
-                files << frames.filePath(QString::asprintf("%04d.jpg", k));
+                files << frames->Path(QString::asprintf("%04d.jpg", k));
                 SaveImage(files.last(), canvas.get(), quality, false, nullptr, kAnimationMovieWidth,
                           kAnimationMovieHeight, &crop);
                 ProgressSetValue(kAnimationCategory, float(k + 1) / float(kWebAnimationFrames) * 0.995f);

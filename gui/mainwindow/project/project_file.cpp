@@ -148,28 +148,34 @@ bool isReplacedUndoFolder(const QString& name, const QString& dataFolder, int un
     return true;
 }
 
-// An entry's identity, read without following a link at its name.
+// An entry's identity in the folder at `folder`, read without following a
+// link at its name.
 struct SProjectEntryId {
     dev_t device = 0;
     ino_t inode = 0;
     bool operator==(const SProjectEntryId& other) const { return device == other.device && inode == other.inode; }
 };
 
-SProjectEntryId projectEntryId(const QString& path)
+SProjectEntryId projectEntryId(int folder, const QString& name)
 {
     struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::fstatat(folder, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return {};
     return {status.st_dev, status.st_ino};
 }
 
-// Moves what stands at `from` (a link itself, never what it points to) into
-// the staging folder under `name`.
-bool projectMoveIn(const Helper::PrivateFolder& staging, const QString& from, const QString& name)
-{
-    return ::renameat(AT_FDCWD, QFile::encodeName(from).constData(), staging.Descriptor(),
-                      QFile::encodeName(name).constData()) == 0;
-}
+// The project's folder, opened once for the whole save.
+struct SProjectFolder {
+    explicit SProjectFolder(const QString& path) : fd(Helper::OpenChosenFolder(path)) {}
+    ~SProjectFolder()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    SProjectFolder(const SProjectFolder&) = delete;
+    SProjectFolder& operator=(const SProjectFolder&) = delete;
+    int fd;
+};
 
 void showIncompatible(QWidget* parent, const QString& text)
 {
@@ -205,11 +211,19 @@ bool CProjectManager::SaveProjectFiles()
         fail(names.folder);
         return false;
     }
-    // The staging folder may sit in a folder others can write: it is used
-    // only through the descriptor it was made with, so a link put at its name
-    // redirects nothing, and only what it holds is removed with it.
+    // Everything below happens in the folder as it is opened now: someone
+    // who swaps its name for a link meanwhile redirects nothing. The staging
+    // folder may sit in a folder others can write: it is used only through
+    // the descriptor it was made with, so a link put at its name redirects
+    // nothing, and only what it holds is removed with it.
+    const SProjectFolder folder(names.folder);
+    const QString dataName = QFileInfo(names.dataFolder).fileName();
+    const QString fileName = QFileInfo(path).fileName();
+    if (folder.fd >= 0)
+        Helper::PrivateFolder::RemoveAbandoned(folder.fd, ".");
     const std::unique_ptr<Helper::PrivateFolder> staging =
-        Helper::PrivateFolder::Create(names.folder, "." + names.baseName + ".quorvelsave-");
+        folder.fd < 0 ? nullptr
+                      : Helper::PrivateFolder::Create(folder.fd, names.folder, "." + names.baseName + ".quorvelsave-");
     if (!staging || !QDir().mkdir(staging->Path("data"))) {
         fail(path);
         return false;
@@ -271,12 +285,15 @@ bool CProjectManager::SaveProjectFiles()
     const QString replacedData = staging->Path("replaced");
     QStringList kept;
     if (dataExists) {
-        const bool moved = projectMoveIn(*staging, names.dataFolder, "replaced");
+        // From here on the staging folder may hold the user's earlier data: a
+        // save killed now leaves it to the user, never to a clean-up.
+        staging->Keep();
+        const bool moved = staging->MoveIn(dataName, "replaced");
         // What stood at the name when it was moved is what the save replaces:
         // something else put there since goes back.
         if (!moved || !isRealFolder(replacedData)) {
-            if (moved)
-                staging->MoveOut("replaced", names.dataFolder);
+            if (!moved || staging->MoveOut("replaced", dataName))
+                staging->Keep(false);
             fail(names.folder);
             return false;
         }
@@ -298,8 +315,8 @@ bool CProjectManager::SaveProjectFiles()
             return;
         if (withSubfolders)
             moveSubfolders(stagedData, replacedData, kept);
-        if (!staging->MoveOut("replaced", names.dataFolder))
-            staging->Keep();
+        if (staging->MoveOut("replaced", dataName))
+            staging->Keep(false);
     };
     if (dataExists && !moveSubfolders(replacedData, stagedData, kept)) {
         restoreEarlier(false);
@@ -310,26 +327,29 @@ bool CProjectManager::SaveProjectFiles()
     // take the modes of the ones they replace.
     if (dataExists)
         Helper::KeepOlderModes(stagedData, replacedData);
-    const SProjectEntryId newData = projectEntryId(stagedData);
-    if (!staging->MoveOut("data", names.dataFolder)) {
+    const SProjectEntryId newData = projectEntryId(staging->Descriptor(), "data");
+    if (!staging->MoveOut("data", dataName)) {
         restoreEarlier(true);
         fail(names.folder);
         return false;
     }
     // The staged file is renamed into the shared replacer's temporary, which
     // replaces the earlier file in one step and gives it the earlier mode.
-    const auto replaced = Helper::ReplaceFileThroughTemporary(path, [&stagedFile](const QByteArray& temporaryName) {
-        return std::rename(QFile::encodeName(stagedFile).constData(), temporaryName.constData()) == 0;
-    });
+    const auto replaced = Helper::ReplaceFileThroughTemporary(
+        folder.fd, names.folder, fileName, [&stagedFile](const QByteArray& temporaryName) {
+            return std::rename(QFile::encodeName(stagedFile).constData(), temporaryName.constData()) == 0;
+        });
     if (replaced != Helper::EReplaceResult::eWritten) {
         // Only the folder this save put there goes back, never what someone
         // else may have put at its name since.
-        if (projectEntryId(names.dataFolder) == newData)
-            projectMoveIn(*staging, names.dataFolder, "data");
+        if (projectEntryId(folder.fd, dataName) == newData)
+            staging->MoveIn(dataName, "data");
         restoreEarlier(true);
         fail(path);
         return false;
     }
+    // What is left of the earlier data folder is what this save replaced.
+    staging->Keep(false);
 
     ProgressSetValue(kCategorySave, 1.0f);
     m_window.saveProjectAct->setEnabled(false);

@@ -116,7 +116,7 @@ bool CStencilPainter::ExportTo(const QString& fileName)
 {
     // Written beside the target under a temporary name and renamed over it
     // only when complete: a failed export keeps the older file, and a
-    // replaced one keeps its mode.
+    // replaced one of the user's keeps its mode.
     const QFileInfo target(fileName);
     const auto result = Helper::ReplaceFileThroughTemporary(fileName, [this](const QByteArray& temporaryName) {
         const QString temporary = QFile::decodeName(temporaryName);

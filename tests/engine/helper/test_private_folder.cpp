@@ -7,11 +7,14 @@
 #include "tests/support/other_user.h"
 #include "tests/support/test_support.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -79,7 +82,7 @@ TEST(PrivateFolder, AToolWritesThroughTheFoldersDescriptor)
         ASSERT_TRUE(testsupport::SwapForLink(madeAt, place.elsewhere()));
         const QString out = folder->Path("tool.txt");
         EXPECT_EQ(QProcess::execute("/bin/cp", {"/etc/hostname", out}), 0);
-        EXPECT_TRUE(folder->MoveOut("tool.txt", place.shared() + "/tool.txt"));
+        EXPECT_TRUE(folder->MoveOut("tool.txt", "tool.txt"));
         EXPECT_TRUE(isRegularNotLink(place.shared() + "/tool.txt"));
         EXPECT_TRUE(QFileInfo(madeAt + ".taken").isDir());
     }
@@ -89,37 +92,116 @@ TEST(PrivateFolder, AToolWritesThroughTheFoldersDescriptor)
     EXPECT_TRUE(QFileInfo(madeAt).isSymLink());
 }
 
-TEST(PrivateFolder, OnlyTheAbandonedFoldersOfThisUserAreRemoved)
+// The child of the case below, started by it alone: makes a private folder
+// with a file in it and waits to be killed.
+TEST(PrivateFolder, DISABLED_KilledRunChild)
+{
+    const QString parent = qEnvironmentVariable("QUORVEL_KILLED_RUN_PARENT");
+    if (parent.isEmpty())
+        GTEST_SKIP() << "a child that OnlyFoldersTheProgramMadeAndNoOneHoldsAreRemoved starts and kills";
+    const auto folder = Helper::PrivateFolder::Create(parent, ".run-");
+    ASSERT_TRUE(folder);
+    QFile file(folder->Path("v.mp4"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("frames") == 6);
+    file.close();
+    std::printf("made %s\n", qPrintable(folder->MadeAt()));
+    std::fflush(stdout);
+    ::pause();
+}
+
+// A run killed with -9 leaves its folder; the next clean-up removes it and
+// nothing else: not a living run's folder, nor a folder of the user's that
+// only bears such a name, nor one that holds a copy of a run's mark.
+TEST(PrivateFolder, OnlyFoldersTheProgramMadeAndNoOneHoldsAreRemoved)
 {
     testsupport::SharedPlace place;
     ASSERT_TRUE(place.Made());
     const QString shared = place.shared();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUORVEL_KILLED_RUN_PARENT", shared);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=PrivateFolder.DISABLED_KilledRunChild"});
+    QByteArray said;
+    while (!said.contains("made ") && child.waitForReadyRead(60000))
+        said += child.readAllStandardOutput();
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QStringList killedRuns = QDir(shared).entryList({".run-*"}, QDir::Dirs | QDir::Hidden);
+    ASSERT_EQ(killedRuns.size(), 1) << said.toStdString();
+    const QString killed = shared + "/" + killedRuns.first();
+    ASSERT_TRUE(QFileInfo::exists(killed + "/v.mp4"));
+
     const auto living = Helper::PrivateFolder::Create(shared, ".run-");
     ASSERT_TRUE(living);
     ASSERT_TRUE(QFile(living->Path("a.mp4")).open(QIODevice::WriteOnly));
-    // A killed run's folder: private, its lock free, with content below.
-    ASSERT_TRUE(QDir().mkpath(shared + "/.run-killed/sub"));
-    ASSERT_EQ(::chmod(QFile::encodeName(shared + "/.run-killed").constData(), 0700), 0);
-    ASSERT_TRUE(QFile(shared + "/.run-killed/sub/v.mp4").open(QIODevice::WriteOnly));
-    ASSERT_TRUE(QFile::link(place.precious(), shared + "/.run-killed/link"));
-    // What is not such a folder stays: a user file and a link of that name,
-    // a folder others may enter, a folder of the stranger's.
-    ASSERT_TRUE(QFile(shared + "/.run-file").open(QIODevice::WriteOnly));
-    ASSERT_TRUE(QFile::link(place.elsewhere(), shared + "/.run-link"));
-    ASSERT_TRUE(QDir().mkdir(shared + "/.run-open"));
-    ASSERT_TRUE(testsupport::AsOtherUser([name = QFile::encodeName(shared + "/.run-other")] {
+    ASSERT_TRUE(QFile::link(place.precious(), killed + "/link"));
+    // What is not such a folder stays: the user's own private folders of such
+    // names (one with a file of its name, one with a copy of the killed run's
+    // mark), a file and a link of such a name, a folder others may enter, a
+    // folder of the stranger's.
+    const auto ownFolder = [&](const QString& name, const QString& markFrom) {
+        ASSERT_TRUE(QDir().mkpath(shared + "/" + name + "/sub"));
+        ASSERT_EQ(::chmod(QFile::encodeName(shared + "/" + name).constData(), 0700), 0);
+        QFile file(shared + "/" + name + "/sub/photo.jpg");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+        if (!markFrom.isEmpty())
+            ASSERT_TRUE(QFile::copy(markFrom, shared + "/" + name + "/" + name));
+    };
+    ownFolder(".run-Mine12", QString());
+    ownFolder(".run-Copy12", killed + "/" + killedRuns.first());
+    ASSERT_TRUE(QFile(shared + "/.run-aFile1").open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::link(place.elsewhere(), shared + "/.run-aLink1"));
+    ASSERT_TRUE(QDir().mkdir(shared + "/.run-open01"));
+    ASSERT_TRUE(testsupport::AsOtherUser([name = QFile::encodeName(shared + "/.run-other1")] {
         return ::mkdir(name.constData(), 0700) == 0;
     }));
     ASSERT_TRUE(QFile(place.elsewhere() + "/keep").open(QIODevice::WriteOnly));
 
     EXPECT_EQ(Helper::PrivateFolder::RemoveAbandoned(shared, ".run-"), 1);
-    EXPECT_FALSE(QFileInfo::exists(shared + "/.run-killed"));
+    EXPECT_FALSE(QFileInfo::exists(killed));
     EXPECT_TRUE(QFileInfo::exists(living->Path("a.mp4")));
-    for (const char* kept : {"/.run-file", "/.run-open", "/.run-other"})
+    for (const char* kept : {"/.run-aFile1", "/.run-open01", "/.run-other1"})
         EXPECT_TRUE(QFileInfo::exists(shared + kept)) << kept;
-    EXPECT_TRUE(QFileInfo(shared + "/.run-link").isSymLink());
+    for (const char* own : {"/.run-Mine12", "/.run-Copy12"})
+        EXPECT_EQ(privateFolderRead(shared + own + "/sub/photo.jpg"), "mine") << own;
+    EXPECT_TRUE(QFileInfo(shared + "/.run-aLink1").isSymLink());
     EXPECT_TRUE(QFileInfo::exists(place.elsewhere() + "/keep"));
     EXPECT_EQ(privateFolderRead(place.precious()), "precious");
+}
+
+// Another user swaps a private folder's name for a link before the program
+// opened it: that name is left to him and another one made; one who does it
+// every time is named as the reason.
+TEST(PrivateFolder, AFolderSwappedBeforeItWasOpenedIsLeftAndAnotherMade)
+{
+    for (const int limit : {1, 1000}) {
+        SCOPED_TRACE(limit);
+        testsupport::SharedPlace place;
+        ASSERT_TRUE(place.Made());
+        QStringList swapped;
+        Helper::SetUnopenedFolderHook([&](const QString& path) {
+            if (swapped.size() < limit && testsupport::SwapForLink(path, place.elsewhere()))
+                swapped << path;
+        });
+        QString reason;
+        const auto folder = Helper::PrivateFolder::Create(place.shared(), ".run-", &reason);
+        Helper::SetUnopenedFolderHook({});
+        if (limit == 1) {
+            ASSERT_TRUE(folder) << reason.toStdString();
+            EXPECT_EQ(swapped.size(), 1);
+            EXPECT_NE(folder->MadeAt(), swapped.first());
+            EXPECT_TRUE(testsupport::IsOwnEntry(folder->MadeAt(), true));
+            ASSERT_TRUE(QFile(folder->Path("a.mp4")).open(QIODevice::WriteOnly));
+            EXPECT_TRUE(QFileInfo(swapped.first()).isSymLink());
+        } else {
+            EXPECT_FALSE(folder);
+            EXPECT_EQ(swapped.size(), 3);
+            EXPECT_EQ(reason, place.shared() + ": jemand anderes hat den Ordner übernommen, sobald er angelegt war");
+        }
+        EXPECT_TRUE(place.Untouched());
+    }
 }
 
 // The user's private folder: the runtime folder when it is really private,

@@ -7,13 +7,19 @@
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
+#include "engine/helper/private_folder.h"
 #include "engine/helper/settings_file.h"
 #include "engine/settings.h"
+#include "gui/colour/colour_controls.h"
+#include "gui/colour/colour_module.h"
+#include "gui/mainwindow/curve_file_dialogs.h"
+#include "gui/widgets/position_picker.h"
 #include "gui/mainwindow/display/current_image.h"
 #include "gui/tools/stencil/stencil_painter.h"
 #include "gui/widgets/file_names.h"
 #include "postprocessing/post_processing.h"
 #include "tests/support/continue_clicker.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/other_user.h"
 #include "tests/support/swapping_stranger.h"
 
@@ -21,14 +27,18 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QUrl>
 
 #include <FreeImage.h>
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,6 +84,7 @@ protected:
     void TearDown() override
     {
         testsupport::CancelModalBoxAnswers();
+        Helper::SetCreatedEntryHook({});
         GUI::SetSaveFileFilterDialog({});
         SetCurrentImage(nullptr, 0, 0);
         MainWindowTest::TearDown();
@@ -89,6 +100,31 @@ protected:
                 for (int c = 0; c < 3; ++c)
                     m_picture[(size_t(y) * width + x) * 3 + c] = uint16_t(base + x * 20000 / width);
         SetCurrentImage(m_picture.data(), width, height);
+    }
+
+    // Saves to path with one of the window's writers: "png" (a result),
+    // "sec" (a stencil export), "tdb" (a texture set), "project", "mov" (the
+    // animation movie). True when the writer reported success.
+    bool SaveWith(const QString& writer, const QString& path)
+    {
+        if (writer == "png")
+            return Window()->SaveImageChecked(path, m_picture.data(), 90, false, nullptr, m_width, m_height, nullptr);
+        if (writer == "sec") {
+            CStencilPainter painter(nullptr);
+            return painter.ExportTo(path);
+        }
+        if (writer == "tdb")
+            return Window()->SaveTextureSet(path) == 0;
+        if (writer == "project") {
+            Window()->m_saveFileDialog = [path](const QString&, const QString&, const QString&) { return path; };
+            testsupport::ContinueClicker clicker;
+            Window()->saveProjectAs();
+            return Window()->GetProjectPath() == path && !clicker.log.contains("Dateifehler");
+        }
+        m_chosen = path;
+        m_opened.clear();
+        Window()->SaveAnimationMovie(80, "A", "T");
+        return OpenedPages() == QStringList{path};
     }
 
     // The local files of the pages opened.
@@ -294,4 +330,234 @@ TEST_F(SharedFolderWritersTest, TwoRunsInOneSecondGetTwoFolders)
             << folder.toStdString();
     EXPECT_TRUE(sharedWritersRead(second + "/Web.html").contains("Zweite"));
     EXPECT_NE(sharedWritersRead(second + "/ImageSequence/0013.jpg"), sharedWritersRead(first + "/ImageSequence/0013.jpg"));
+}
+
+// Another user's file stands at the output's name (and his open folder at a
+// project's data folder's): the save replaces it with a file of the user's
+// that has the mode the user's umask gives, never the stranger's mode.
+TEST_F(SharedFolderWritersTest, AnotherUsersFileAtTheNameHandsOnNoMode)
+{
+    OTHER_USER_REQUIRED();
+    const testsupport::UmaskScope mask(022);
+    const struct {
+        const char* writer;
+        const char* file;
+    } cases[] = {{"png", "o.png"}, {"sec", "o.sec"}, {"project", "o.quorvelProject"}};
+    for (const mode_t sharedMode : {mode_t(0777), mode_t(01777)}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << std::oct << sharedMode << " " << c.file);
+            testsupport::SharedPlace place(sharedMode);
+            ASSERT_TRUE(place.Made());
+            const QString target = place.shared() + "/" + c.file;
+            const QString data = place.shared() + "/o.quorveldata";
+            const QByteArray file = QFile::encodeName(target);
+            const QByteArray folder = QFile::encodeName(data);
+            ASSERT_TRUE(testsupport::AsOtherUser([&] {
+                const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+                return fd >= 0 && ::fchmod(fd, 0666) == 0 && ::write(fd, "theirs", 6) == 6 && ::close(fd) == 0 &&
+                       ::mkdir(folder.constData(), 0777) == 0 && ::chmod(folder.constData(), 0777) == 0;
+            }));
+
+            EXPECT_TRUE(SaveWith(c.writer, target));
+            EXPECT_TRUE(testsupport::IsOwnEntry(target, false));
+            EXPECT_NE(sharedWritersRead(target), "theirs");
+            EXPECT_EQ(testsupport::FileMode(target), 0644u) << std::oct << testsupport::FileMode(target);
+            if (QString(c.writer) == "project") {
+                EXPECT_TRUE(testsupport::IsOwnEntry(data, true));
+                EXPECT_EQ(testsupport::FileMode(data), 0755u) << std::oct << testsupport::FileMode(data);
+            }
+        }
+    }
+}
+
+// A curve file and a colour layer file are new documents: saved over a link
+// another user put at the name (to the user's private settings file) or over
+// an older file of the user's, they hold only their own keys, and the file
+// linked to stays as it was.
+TEST_F(SharedFolderWritersTest, ACurveOrLayerFileHoldsOnlyItsOwnKeys)
+{
+    QStringList curveKeys;
+    for (int n = 1; n <= HDRPositionPicker::kCurvePointCount; ++n)
+        curveKeys << QString("x%1").arg(n) << QString("y%1").arg(n);
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> save;
+        QStringList keys;
+    } writers[] = {
+        {"curve file",
+         [](const QString& path) {
+             HDRPositionPicker curve(HDRPositionPicker::Curve, "Kurve", nullptr, 0);
+             SetCurveFileDialogs({}, [path](const QString&, const QString&, const QString&) { return path; });
+             curve.curveButton(4)->click();
+             SetCurveFileDialogs({}, {});
+         },
+         curveKeys},
+        {"colour layers",
+         [](const QString& path) {
+             ColorModule::CColorModule module(nullptr);
+             GUI::SetSaveFileDialog(
+                 [path](QWidget*, const QString&, const QString&, const QString&, QFileDialog::Options) { return path; });
+             QMetaObject::invokeMethod(module.GetColorControls(), "OnSaveLayerSettings");
+             GUI::SetSaveFileDialog({});
+         },
+         {"Layer", "VersionMajor", "VersionMinor"}},
+    };
+    for (const auto& writer : writers) {
+        for (const bool linked : {true, false}) {
+            SCOPED_TRACE(testing::Message() << writer.name << (linked ? ", over a stranger's link" : ", over an older file"));
+            testsupport::SharedPlace place;
+            ASSERT_TRUE(place.Made());
+            const QString secret = QFileInfo(place.precious()).path() + "/secret.ini";
+            const QByteArray secretText = "[General]\nsecret=PRECIOUS-SECRET\n";
+            {
+                QFile file(secret);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(secretText) == secretText.size());
+            }
+            ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+            const QString target = place.shared() + "/o.cml";
+            if (linked) {
+                const QByteArray link = QFile::encodeName(target);
+                const QByteArray to = QFile::encodeName(secret);
+                ASSERT_TRUE(testsupport::AsOtherUser([&] { return ::symlink(to.constData(), link.constData()) == 0; }));
+            } else {
+                QFile file(target);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("[General]\nstale=1\nx1=0.9\nLayer=7\n");
+            }
+
+            writer.save(target);
+
+            EXPECT_TRUE(testsupport::IsOwnEntry(target, false));
+            QStringList keys = QSettings(target, QSettings::IniFormat).allKeys();
+            keys.sort();
+            QStringList expected = writer.keys;
+            expected.sort();
+            EXPECT_EQ(keys.join(' ').toStdString(), expected.join(' ').toStdString());
+            EXPECT_FALSE(sharedWritersRead(target).contains("PRECIOUS-SECRET"));
+            EXPECT_EQ(sharedWritersRead(secret), secretText);
+            EXPECT_EQ(testsupport::FileMode(secret), 0600u);
+        }
+    }
+}
+
+// The user's own folder `sub` lies in a folder another user can write. The
+// moment the save's staging folder appears in it, the other user moves `sub`
+// away and puts a link to a folder elsewhere at its name, where the user
+// keeps a private file of the output's name. The output ends in the folder
+// the save began in, wherever that is now; nothing elsewhere changes.
+TEST_F(SharedFolderWritersTest, AFolderSwappedForALinkDuringTheSaveKeepsTheOutput)
+{
+    const struct {
+        const char* writer;
+        const char* file;
+        QStringList outputs;  // folders end in "/"
+    } cases[] = {{"png", "o.png", {"o.png"}},
+                 {"sec", "o.sec", {"o.sec"}},
+                 {"tdb", "o.tdb", {"o.tdb"}},
+                 {"project", "o.quorvelProject", {"o.quorvelProject", "o.quorveldata/"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testsupport::SharedPlace place;
+        ASSERT_TRUE(place.Made());
+        const QString sub = place.shared() + "/sub";
+        ASSERT_TRUE(QDir().mkdir(sub));
+        const QString mine = place.elsewhere() + "/" + c.file;
+        {
+            QFile file(mine);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(mine).constData(), 0600), 0);
+        const QStringList elsewhereBefore = testsupport::FolderTree(place.elsewhere());
+        int swaps = 0;
+        Helper::SetCreatedEntryHook([&](const QString& path) {
+            if (swaps == 0 && QFileInfo(path).path() == sub && testsupport::SwapForLink(sub, place.elsewhere()))
+                ++swaps;
+        });
+
+        const bool written = SaveWith(c.writer, sub + "/" + c.file);
+        Helper::SetCreatedEntryHook({});
+
+        EXPECT_EQ(swaps, 1);
+        EXPECT_TRUE(written);
+        EXPECT_EQ(testsupport::FolderTree(place.elsewhere()).join('\n').toStdString(),
+                  elsewhereBefore.join('\n').toStdString());
+        EXPECT_EQ(testsupport::FileMode(mine), 0600u);
+        EXPECT_TRUE(QFileInfo(sub).isSymLink());
+        for (const QString& output : c.outputs) {
+            const bool folder = output.endsWith('/');
+            EXPECT_TRUE(testsupport::IsOwnEntry(sub + ".taken/" + output.chopped(folder ? 1 : 0), folder))
+                << output.toStdString();
+        }
+    }
+}
+
+// The child of the case below, started by it alone: saves with the writer
+// named in QUORVEL_KILLED_SAVE to QUORVEL_KILLED_SAVE_TARGET and waits to be
+// killed the moment the save's staging folder appears.
+TEST_F(SharedFolderWritersTest, DISABLED_KilledSaveChild)
+{
+    const QString writer = qEnvironmentVariable("QUORVEL_KILLED_SAVE");
+    const QFileInfo target(qEnvironmentVariable("QUORVEL_KILLED_SAVE_TARGET"));
+    if (writer.isEmpty())
+        GTEST_SKIP() << "a child that WhatAKilledSaveLeftGoesWithTheNextSaveThere starts and kills";
+    Helper::SetCreatedEntryHook([&](const QString& path) {
+        const QFileInfo made(path);
+        if (made.path() != target.path() || !made.fileName().startsWith("." + target.completeBaseName() + "."))
+            return;
+        std::printf("writing %s\n", qPrintable(path));
+        std::fflush(stdout);
+        ::pause();
+    });
+    SaveWith(writer, target.filePath());
+    ADD_FAILURE() << "the save ended before its staging folder appeared";
+}
+
+// A save killed with -9 while it writes leaves its staging folder beside its
+// output (and the movie its frames' work folder in the user's private
+// folder). The next save there removes them; a folder of the user's that
+// only looks like one stays.
+TEST_F(SharedFolderWritersTest, WhatAKilledSaveLeftGoesWithTheNextSaveThere)
+{
+    QTemporaryDir root(testsupport::tempDir() + "/killed-save-XXXXXX");
+    ASSERT_TRUE(root.isValid());
+    const QString out = root.path() + "/out";
+    ASSERT_TRUE(QDir().mkdir(out));
+    const QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(root.path() + "/cache"));
+    const QString work = root.path() + "/cache/quorvel/video";
+    const auto hidden = [&] {
+        return QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QRegularExpression("^\\."));
+    };
+    const auto workFolders = [&] { return QDir(work).entryList({"work-*"}, QDir::Dirs | QDir::Hidden); };
+    const QString lookAlike = out + "/.o.png.Mine12";
+    ASSERT_TRUE(QDir().mkpath(lookAlike + "/sub"));
+    ASSERT_EQ(::chmod(QFile::encodeName(lookAlike).constData(), 0700), 0);
+    ASSERT_TRUE(QFile(lookAlike + "/sub/photo.png").open(QIODevice::WriteOnly));
+
+    for (const char* writer : {"png", "sec", "project", "mov"}) {
+        SCOPED_TRACE(writer);
+        const QString target = out + (QString(writer) == "project" ? "/o.quorvelProject" : "/o." + QString(writer));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUORVEL_KILLED_SAVE", writer);
+        environment.insert("QUORVEL_KILLED_SAVE_TARGET", target);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=SharedFolderWritersTest.DISABLED_KilledSaveChild"});
+        QByteArray said;
+        while (!said.contains("writing ") && child.waitForReadyRead(120000))
+            said += child.readAllStandardOutput();
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(60000));
+        ASSERT_TRUE(said.contains("writing ")) << said.toStdString();
+        ASSERT_EQ(hidden().size(), 2) << hidden().join(' ').toStdString();
+        if (QString(writer) == "mov")
+            ASSERT_EQ(workFolders().size(), 1);
+
+        EXPECT_TRUE(SaveWith(writer, target));
+        EXPECT_EQ(hidden().join(' ').toStdString(), ".o.png.Mine12");
+        EXPECT_TRUE(workFolders().isEmpty()) << workFolders().join(' ').toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(lookAlike + "/sub/photo.png"));
+    qputenv("XDG_CACHE_HOME", cacheBefore);
 }
