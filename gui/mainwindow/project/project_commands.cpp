@@ -16,6 +16,7 @@
 #include "engine/filters/mask_curve_blend.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
+#include "gui/batch/benchmark_window.h"
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/exif/exif_dock.h"
 #include "gui/docks/exposure/exposure_dock.h"
@@ -43,6 +44,8 @@
 #include "gui/windows/sequence_player.h"
 #include "gui/windows/shortcut_window.h"
 #include "gui/windows/sr_compare/sr_compare_window.h"
+#include "gui/windows/statistic_window.h"
+#include "gui/windows/style_select_window.h"
 #include "gui/windows/tm_style_window.h"
 #include "model/exposure_series.h"
 
@@ -86,10 +89,12 @@ bool CProjectManager::resetProject()
         printBanner();
     }
     double stamp = MP_GetTimeStamp();
-    for (QDialog* window :
-         std::initializer_list<QDialog*>{m_window.m_pAboutWindow, m_window.m_pShortcutWindow, m_window.m_pTMStyleWindow,
-                                         m_window.m_pGrainDefaultWindow, m_window.m_pGradientWindow,
-                                         m_window.m_pRawModule, m_window.m_pSequencePlayer, m_window.m_pCropWindow})
+    // Every tool window a command opens: none may draw the pictures freed below.
+    for (QDialog* window : std::initializer_list<QDialog*>{
+             m_window.m_pAboutWindow, m_window.m_pShortcutWindow, m_window.m_pTMStyleWindow,
+             m_window.m_pGrainDefaultWindow, m_window.m_pGradientWindow, m_window.m_pRawModule,
+             m_window.m_pSequencePlayer, m_window.m_pCropWindow, m_window.m_pPanoramaView,
+             m_window.m_pStatisticWindow, m_window.m_pStyleSelectWindow, m_window.m_pBenchmarkWindow})
         rejectIfVisible(window);
     // Their openers must see that the program, not the user, closed them.
     if (m_window.m_pGeometryPainter)
