@@ -8,6 +8,7 @@
 #include "engine/render/style_color_field.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/mainwindow/themed_question_box.h"
+#include "gui/options/options_window.h"
 #include "gui/windows/style_select_window.h"
 #include "tests/support/modal_box_answerer.h"
 #include "video/movie_handling.h"
@@ -96,6 +97,20 @@ TEST_F(BoxContrast, TheThemedQuestionBoxesAreReadableInEveryTheme)
         AnswerReadableBox("Abbrechen", 3, &texts, &seen);
         EXPECT_EQ(question.Ask(), 1);
         EXPECT_TRUE(seen);
+    });
+}
+
+// The question before edited work is dropped.
+TEST_F(BoxContrast, TheDiscardQuestionIsReadableInEveryTheme)
+{
+    InEveryTheme([this] {
+        Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+        int texts = 0;
+        bool seen = false;
+        AnswerReadableBox("Nein", 2, &texts, &seen);
+        EXPECT_EQ(Window()->AskDiscardCurrentWork(), -1);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(texts, 2);
     });
 }
 
