@@ -103,7 +103,7 @@ bool CProjectManager::resetProject()
     if (m_window.m_pAlgorithmBrowser && m_window.m_pAlgorithmBrowser->isVisible())
         m_window.m_pAlgorithmBrowser->CancelForProjectReset();
     if (m_window.m_pOptionsWindow && m_window.m_pOptionsWindow->isVisible())
-        m_window.m_pOptionsWindow->close();
+        m_window.m_pOptionsWindow->CancelForProjectReset();
     if (m_window.showFullscreenAct && m_window.showFullscreenAct->isChecked())
         m_window.showFullscreenAct->trigger();
     printStepTime(stamp, "CloseControlled()");

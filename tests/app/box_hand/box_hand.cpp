@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -29,6 +30,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -168,11 +171,23 @@ private:
                 if (button->text().trimmed() != text || !button->isVisible() || !button->isEnabled())
                     continue;
                 say("pressed: " + text + " in " + QString::fromLatin1(top->metaObject()->className()));
-                clickLater(top->windowHandle(), button->mapTo(top, button->rect().center()));
+                clickLater(top->windowHandle(), button->mapTo(top, aimAt(button)));
                 return true;
             }
         }
         return false;
+    }
+
+    // Where a user clicks the button: a check box on its box, not in the
+    // empty width its layout may give it, which takes no click.
+    static QPoint aimAt(QAbstractButton* button)
+    {
+        if (auto* box = qobject_cast<QCheckBox*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+        }
+        return button->rect().center();
     }
 
     void look()
