@@ -108,15 +108,16 @@ int scaleColor(int red, int green, int blue, float factor)
     return scaleChannel(red, factor) * 65536 + scaleChannel(green, factor) * 256 + scaleChannel(blue, factor);
 }
 
-const ShadeToken& shadeOf(const char* token)
+const ShadeToken& styleShadeOf(const char* token)
 {
     return *std::find_if(std::begin(kShades), std::end(kShades),
                          [token](const ShadeToken& shade) { return qstrcmp(shade.token, token) == 0; });
 }
 
 // The shades ordinary texts are drawn in, and the backgrounds they are drawn on.
-const char* const kOrdinaryTexts[] = {"STYLE_TEXTCOLOR-1", "STYLE_TEXTCOLOR", "STYLE_TEXTCOLOR+1", "STYLE_TEXTCOLOR+2"};
-const char* const kTextBackgrounds[] = {"STYLE_BACKGROUND", "STYLE_BACKGROUND+1", "STYLE_BACKGROUND+2",
+const char* const kStyleOrdinaryTexts[] = {"STYLE_TEXTCOLOR-1", "STYLE_TEXTCOLOR", "STYLE_TEXTCOLOR+1",
+                                           "STYLE_TEXTCOLOR+2"};
+const char* const kStyleTextBackgrounds[] = {"STYLE_BACKGROUND", "STYLE_BACKGROUND+1", "STYLE_BACKGROUND+2",
                                         "STYLE_BACKGROUND+3"};
 
 // The grey the text shades are drawn from: the base colour's own, unless the
@@ -124,17 +125,17 @@ const char* const kTextBackgrounds[] = {"STYLE_BACKGROUND", "STYLE_BACKGROUND+1"
 // on black). Then it moves as far as they need to read at the minimum
 // contrast, brighter in the dark palette and darker in the light one, and at
 // most to the end of the scale.
-int readableTextGrey(int r, int g, int b, int grey, bool light)
+int styleReadableTextGrey(int r, int g, int b, int grey, bool light)
 {
-    QColor backgrounds[std::size(kTextBackgrounds)];
-    for (size_t i = 0; i < std::size(kTextBackgrounds); ++i) {
-        const ShadeToken& shade = shadeOf(kTextBackgrounds[i]);
+    QColor backgrounds[std::size(kStyleTextBackgrounds)];
+    for (size_t i = 0; i < std::size(kStyleTextBackgrounds); ++i) {
+        const ShadeToken& shade = styleShadeOf(kStyleTextBackgrounds[i]);
         const int rgb = scaleColor(r, g, b, light ? shade.light : shade.dark);
         backgrounds[i] = QColor::fromRgb(QRgb(rgb));
     }
     const auto reads = [&](int candidate) {
-        for (const char* token : kOrdinaryTexts) {
-            const ShadeToken& shade = shadeOf(token);
+        for (const char* token : kStyleOrdinaryTexts) {
+            const ShadeToken& shade = styleShadeOf(token);
             const float factor = light ? shade.light : shade.dark;
             const QColor ink = QColor::fromRgb(QRgb(scaleColor(candidate, candidate, candidate, factor)));
             for (const QColor& background : backgrounds) {
@@ -194,7 +195,7 @@ QString BuildStylePalette(QString text, int red, int green, int blue, bool round
     const bool light = grey >= 128;
     // The palette follows the base colour's grey; only the texts may take another.
     const bool hasText = (groupMask & STYLE_GROUP_TEXT) && text.contains(QLatin1String("STYLE_TEXT"));
-    const int textGrey = readableText && hasText ? readableTextGrey(red, green, blue, grey, light) : grey;
+    const int textGrey = readableText && hasText ? styleReadableTextGrey(red, green, blue, grey, light) : grey;
 
     if (groupMask & STYLE_GROUP_BACKGROUND)
         replaceShades(text, STYLE_GROUP_BACKGROUND, light, red, green, blue, grey);

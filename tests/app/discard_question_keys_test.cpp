@@ -45,7 +45,8 @@ TEST(DiscardQuestionKeys, ReturnAndEscapeKeepTheWorkInEveryLanguage)
             << program.output().toStdString();
         // An edit: one step of a slider of the post-processing panel.
         program.tell("press +");
-        ASSERT_TRUE(program.waitForOutput("BoxHand pressed: + ", 1, kDiscardKeysWaitMs)) << program.output().toStdString();
+        ASSERT_TRUE(program.waitForOutput("BoxHand pressed: + ", 1, kDiscardKeysWaitMs))
+            << program.output().toStdString();
 
         const QString shown = QString("BoxHand shown: Quorvel|") + language.warning + "\n";
         const QString closed = QString("BoxHand closed: ") + language.warning + "\n";

@@ -61,11 +61,12 @@ TEST(StartIntoMenuWindows, AStartClosesTheWindowAndLoadsWhileTheFirstGoesOn)
         RunningProgram program(kProgram, {first}, env);
         env.unset("LD_PRELOAD");
         env.unset("GLIBC_TUNABLES");
-        ASSERT_TRUE(program.waitForOutput(kMenuWindowsLoadOver, 1, kMenuWindowsWaitMs)) << program.output().toStdString();
+        ASSERT_TRUE(program.waitForOutput(kMenuWindowsLoadOver, 1, kMenuWindowsWaitMs))
+            << program.output().toStdString();
 
         program.tell(QString("trigger ") + open.command);
-        ASSERT_TRUE(program.waitForOutput(QString("BoxHand window shown: ") + open.window + "\n", 1, kMenuWindowsWaitMs))
-            << program.output().toStdString();
+        const QString shown = QString("BoxHand window shown: ") + open.window + "\n";
+        ASSERT_TRUE(program.waitForOutput(shown, 1, kMenuWindowsWaitMs)) << program.output().toStdString();
 
         EXPECT_EQ(RunToEnd(kProgram, {later}, env).exitCode, 0);
         EXPECT_TRUE(program.waitForOutput(QString("BoxHand window closed: ") + open.window + "\n", 1,
