@@ -1,6 +1,9 @@
 #include "gui/mainwindow/style_tokens.h"
 
 #include "engine/settings.h"
+#include "gui/mainwindow/text_contrast.h"
+
+#include <QColor>
 
 #include <algorithm>
 
@@ -105,6 +108,50 @@ int scaleColor(int red, int green, int blue, float factor)
     return scaleChannel(red, factor) * 65536 + scaleChannel(green, factor) * 256 + scaleChannel(blue, factor);
 }
 
+const ShadeToken& styleShadeOf(const char* token)
+{
+    return *std::find_if(std::begin(kShades), std::end(kShades),
+                         [token](const ShadeToken& shade) { return qstrcmp(shade.token, token) == 0; });
+}
+
+// The shades ordinary texts are drawn in, and the backgrounds they are drawn on.
+const char* const kStyleOrdinaryTexts[] = {"STYLE_TEXTCOLOR-1", "STYLE_TEXTCOLOR", "STYLE_TEXTCOLOR+1",
+                                           "STYLE_TEXTCOLOR+2"};
+const char* const kStyleTextBackgrounds[] = {"STYLE_BACKGROUND", "STYLE_BACKGROUND+1", "STYLE_BACKGROUND+2",
+                                        "STYLE_BACKGROUND+3"};
+
+// The grey the text shades are drawn from: the base colour's own, unless the
+// ordinary texts would not read on the backgrounds (pure black gives black
+// on black). Then it moves as far as they need to read at the minimum
+// contrast, brighter in the dark palette and darker in the light one, and at
+// most to the end of the scale.
+int styleReadableTextGrey(int r, int g, int b, int grey, bool light)
+{
+    QColor backgrounds[std::size(kStyleTextBackgrounds)];
+    for (size_t i = 0; i < std::size(kStyleTextBackgrounds); ++i) {
+        const ShadeToken& shade = styleShadeOf(kStyleTextBackgrounds[i]);
+        const int rgb = scaleColor(r, g, b, light ? shade.light : shade.dark);
+        backgrounds[i] = QColor::fromRgb(QRgb(rgb));
+    }
+    const auto reads = [&](int candidate) {
+        for (const char* token : kStyleOrdinaryTexts) {
+            const ShadeToken& shade = styleShadeOf(token);
+            const float factor = light ? shade.light : shade.dark;
+            const QColor ink = QColor::fromRgb(QRgb(scaleColor(candidate, candidate, candidate, factor)));
+            for (const QColor& background : backgrounds) {
+                if (ContrastRatio(ink, background) < kMinimumTextContrast)
+                    return false;
+            }
+        }
+        return true;
+    };
+    const int step = light ? -1 : 1;
+    int candidate = grey;
+    while (!reads(candidate) && candidate + step >= 0 && candidate + step <= 255)
+        candidate += step;
+    return candidate;
+}
+
 void replaceShades(QString& text, int group, bool light, int r, int g, int b, int grey)
 {
     for (const ShadeToken& shade : kShades) {
@@ -142,10 +189,13 @@ QString ColorToRgbText(int red, int green, int blue, float factor)
         .arg(scaleChannel(blue, factor));
 }
 
-QString BuildStylePalette(QString text, int red, int green, int blue, bool rounded, int groupMask)
+QString BuildStylePalette(QString text, int red, int green, int blue, bool rounded, int groupMask, bool readableText)
 {
     const int grey = (red + green + blue) / 3;
     const bool light = grey >= 128;
+    // The palette follows the base colour's grey; only the texts may take another.
+    const bool hasText = (groupMask & STYLE_GROUP_TEXT) && text.contains(QLatin1String("STYLE_TEXT"));
+    const int textGrey = readableText && hasText ? styleReadableTextGrey(red, green, blue, grey, light) : grey;
 
     if (groupMask & STYLE_GROUP_BACKGROUND)
         replaceShades(text, STYLE_GROUP_BACKGROUND, light, red, green, blue, grey);
@@ -162,9 +212,10 @@ QString BuildStylePalette(QString text, int red, int green, int blue, bool round
         text.replace(QLatin1String("STYLE_PROBARTEXTCOL"), light ? QLatin1String("212121") : QLatin1String("f1e7df"),
                      Qt::CaseSensitive);
     if (groupMask & STYLE_GROUP_TEXT) {
-        replaceShades(text, STYLE_GROUP_TEXT, light, red, green, blue, grey);
+        replaceShades(text, STYLE_GROUP_TEXT, light, red, green, blue, textGrey);
         text.replace(QLatin1String("STYLE_TEXTRGBCOLOR"),
-                     ColorToRgbText(grey, grey, grey, light ? kTextRgbLight : kTextRgbDark), Qt::CaseSensitive);
+                     ColorToRgbText(textGrey, textGrey, textGrey, light ? kTextRgbLight : kTextRgbDark),
+                     Qt::CaseSensitive);
     }
     if (groupMask & STYLE_GROUP_SELECT)
         text.replace(QLatin1String("STYLE_SELECTCOLOR"), light ? QLatin1String("81ff44") : QLatin1String("59b02f"),
@@ -184,17 +235,18 @@ QString ExpandStyleTokens(QString text, int groupMask)
     const SStyleState& state = GetStyleState();
     // Presets have fixed colours and square corners. The free colour theme,
     // and any code an edited settings file may hold, uses the stored colour
-    // and corner style: that colour is always a real one (a preset's record
-    // colour or the picked one).
+    // and corner style as the user chose them, whatever colour that is: its
+    // texts are kept readable instead.
     int color = state.m_iStyleColor;
     bool rounded = state.m_bStyleBorder;
-    if (state.m_iStyleCode >= 0 && state.m_iStyleCode <= 6) {
+    const bool preset = state.m_iStyleCode >= 0 && state.m_iStyleCode <= 6;
+    if (preset) {
         color = kPresetColors[state.m_iStyleCode];
         rounded = false;
     }
 
     text = BuildStylePalette(std::move(text), (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, rounded,
-                             groupMask);
+                             groupMask, !preset);
     replaceFontSizes(text, state.m_iStyleFontSize);
     text.replace(QLatin1String("STYLE_FONTFAMILY"), state.m_strStyleFontFamily, Qt::CaseSensitive);
     return text;

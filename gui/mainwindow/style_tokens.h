@@ -49,8 +49,13 @@ QString ExpandStyleTokens(QString text, int groupMask = STYLE_ALL_GROUPS);
 // The palette step of ExpandStyleTokens for an explicit base colour and corner
 // style: dark palette when the integer grey average is below 128, else light.
 // With STYLE_GROUP_ENGINE_COLORS in the mask it also sets the engine's view
-// background and line colours.
-QString BuildStylePalette(QString text, int red, int green, int blue, bool rounded, int groupMask);
+// background and line colours. With readableText the text shades are drawn
+// from a grey moved as far as the ordinary texts need to read at
+// kMinimumTextContrast on STYLE_BACKGROUND to STYLE_BACKGROUND+3, where the
+// base colour's own grey falls short (the free colour theme; presets keep
+// their palettes).
+QString BuildStylePalette(QString text, int red, int green, int blue, bool rounded, int groupMask,
+                          bool readableText = false);
 
 // Each channel scaled by the single-precision factor, truncated toward zero
 // and clamped to 0..255: as six lower-case hexadecimal digits "rrggbb", or as

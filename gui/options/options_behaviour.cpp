@@ -379,3 +379,11 @@ void HDROptionsWindow::cancelClicked()
     LoadSettings();
     close();
 }
+
+void HDROptionsWindow::CancelForProjectReset()
+{
+    // Closed first: what the reload changes then warns of nothing, as a
+    // warning shows only in the open window.
+    close();
+    LoadSettings();
+}

@@ -76,6 +76,10 @@ public:
     // 1, 5, 10, 20, 50 or 134,217,727 ("beliebig") undo levels.
     int GetMaxUndoLevels() const;
     void SelectCurrentLanguage();
+    // Closes the window for a document reset (a later start's load): a change
+    // not applied is dropped as Cancel drops it, so that the window opened
+    // again shows the options in force.
+    void CancelForProjectReset();
 
     // The file-format page as the image writer reads it.
     float GetJpegQuality() const;  // relative position 0..1 of the quality slider

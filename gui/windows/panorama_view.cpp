@@ -4,7 +4,6 @@
 #include "engine/helper/helper_files.h"
 #include "engine/helper/settings_file.h"
 #include "engine/render/panorama_view.h"
-#include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/display/current_image.h"
 #include "gui/widgets/button_styles.h"
@@ -208,6 +207,8 @@ void HDRPanoramaView::done(int r)
 {
     delete m_pTimer;
     m_pTimer = nullptr;
+    // Closed, it keeps no picture of a document that may be gone by the next show.
+    m_pLabel->clear();
     HDRInfoDialog::done(r);
 }
 
@@ -216,7 +217,6 @@ void HDRPanoramaView::calcView()
     const int w = m_iViewWidth;
     const int h = m_iViewHeight;
     const double stamp = GUI::TimeStamp();
-    auto* destination = static_cast<uint32_t*>(MP_GetBuffer(uint64_t(w) * uint64_t(h) * 4u));
     if (std::fabs(m_fZoom - m_fZoomTarget) < 0.01f && std::fabs(m_fYawVelocity) < 0.0001f &&
         std::fabs(m_fPitchVelocity) < 0.0001f && !m_bRedraw && !m_bAutomatic)
         return;
@@ -248,10 +248,13 @@ void HDRPanoramaView::calcView()
     int sourceWidth = 0;
     int sourceHeight = 0;
     const uint16_t* source = GetCurrentImage(&sourceWidth, &sourceHeight);
-    if (destination && source) {
-        MP_MT_RenderPanoramaView(m_fYaw, m_fPitch, m_fZoom, w, h, w, sourceWidth, sourceHeight, source, destination);
-        const QImage image(reinterpret_cast<const uchar*>(destination), w, h, w * 4, QImage::Format_RGB32);
-        CThreadSafePixmap request(&image);
+    // The frame is the view's own: a pixmap made from the engine's scratch
+    // buffer would share its memory, which the next load frees.
+    QImage frame = source ? QImage(w, h, QImage::Format_RGB32) : QImage();
+    if (!frame.isNull()) {
+        MP_MT_RenderPanoramaView(m_fYaw, m_fPitch, m_fZoom, w, h, int(frame.bytesPerLine() / 4), sourceWidth,
+                                 sourceHeight, source, reinterpret_cast<uint32_t*>(frame.bits()));
+        CThreadSafePixmap request(&frame);
         m_pLabel->setPixmap(request.pixmap);
     }
     m_pLabel->m_fLastRenderTime = float(GUI::ElapsedMs(stamp));

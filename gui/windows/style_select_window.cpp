@@ -51,30 +51,6 @@ QPixmap StylePixmap(int w, int h, Fill fill)
     return request.pixmap;
 }
 
-// What the field offers in one of its halves (plain or bright): the lowest
-// and highest channel, and the lowest brightest channel of a colour.
-struct StyleFieldSpan {
-    int lowest = 255;
-    int highest = 0;
-    int brightest = 255;
-};
-
-StyleFieldSpan StyleFieldSpanOf(int bright)
-{
-    StyleFieldSpan span;
-    const QSize field = StyleFieldSize();
-    std::vector<uint32_t> pixels(size_t(field.width()) * size_t(field.height()));
-    // The marker far outside: the field alone.
-    MP_RenderStyleColorField(pixels.data(), field.width(), field.height(), field.width(), -1.0f, -1.0f, bright);
-    for (const uint32_t pixel : pixels) {
-        const int r = int(pixel >> 16) & 0xFF, g = int(pixel >> 8) & 0xFF, b = int(pixel) & 0xFF;
-        span.lowest = std::min({span.lowest, r, g, b});
-        span.highest = std::max({span.highest, r, g, b});
-        span.brightest = std::min(span.brightest, std::max({r, g, b}));
-    }
-    return span;
-}
-
 const char* const kStyleLabelSheet = "QLabel { border-style: solid; border-width: 1px; border-color: black; }";
 
 }  // namespace
@@ -163,22 +139,6 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : HDRInfoDialog(pare
 }
 
 HDRStyleSelectWindow::~HDRStyleSelectWindow() = default;
-
-int HDRStyleSelectWindow::ColorInFieldRange(int color)
-{
-    int channels[3] = {(color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF};
-    // The themes' own rule: an average grey from 128 on gives the light palette.
-    const bool light = (channels[0] + channels[1] + channels[2]) / 3 >= 128;
-    const StyleFieldSpan span = StyleFieldSpanOf(light ? 1 : 0);
-    for (int& channel : channels)
-        channel = std::clamp(channel, span.lowest, span.highest);
-    const int lift = span.brightest - std::max({channels[0], channels[1], channels[2]});
-    if (lift > 0) {
-        for (int& channel : channels)
-            channel = std::min(channel + lift, span.highest);
-    }
-    return (channels[0] << 16) | (channels[1] << 8) | channels[2];
-}
 
 void HDRStyleSelectWindow::SetStyle(int color, bool rounded)
 {

@@ -47,13 +47,6 @@ public:
     // shows it in the preview.
     void UpdateColor(float x, float y);
 
-    // The colour itself when the field could offer it; else brought into the
-    // field's range: each channel into the span the field's half of its
-    // brightness (the theme's dark or light palette) has, and lifted, hue
-    // kept, to that half's brightness. A stored colour may come from an
-    // edited settings file.
-    static int ColorInFieldRange(int color);
-
     int GetAppliedColor() const { return m_iAppliedColor; }
     bool GetAppliedBorder() const { return m_bAppliedBorder; }
     int GetSelectedColor() const { return m_iSelectedColor; }

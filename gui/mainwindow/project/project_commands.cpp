@@ -16,6 +16,7 @@
 #include "engine/filters/mask_curve_blend.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
+#include "gui/batch/benchmark_window.h"
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/exif/exif_dock.h"
 #include "gui/docks/exposure/exposure_dock.h"
@@ -28,14 +29,13 @@
 #include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/engine_flag_scope.h"
 #include "gui/mainwindow/loading/last_dialog_path.h"
-#include "gui/mainwindow/style_tokens.h"
+#include "gui/mainwindow/themed_question_box.h"
 #include "gui/options/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "gui/raw/raw_windows.h"
 #include "gui/tools/crop/crop_window.h"
 #include "gui/tools/editing_tools.h"
 #include "gui/tools/geometry/geometry_painter.h"
-#include "gui/widgets/button_styles.h"
 #include "gui/widgets/message_box.h"
 #include "gui/windows/about_window.h"
 #include "gui/windows/algorithm_browser.h"
@@ -43,6 +43,8 @@
 #include "gui/windows/sequence_player.h"
 #include "gui/windows/shortcut_window.h"
 #include "gui/windows/sr_compare/sr_compare_window.h"
+#include "gui/windows/statistic_window.h"
+#include "gui/windows/style_select_window.h"
 #include "gui/windows/tm_style_window.h"
 #include "model/exposure_series.h"
 
@@ -52,7 +54,6 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QToolBar>
 
 #include <cstdio>
@@ -86,10 +87,12 @@ bool CProjectManager::resetProject()
         printBanner();
     }
     double stamp = MP_GetTimeStamp();
-    for (QDialog* window :
-         std::initializer_list<QDialog*>{m_window.m_pAboutWindow, m_window.m_pShortcutWindow, m_window.m_pTMStyleWindow,
-                                         m_window.m_pGrainDefaultWindow, m_window.m_pGradientWindow,
-                                         m_window.m_pRawModule, m_window.m_pSequencePlayer, m_window.m_pCropWindow})
+    // Every tool window a command opens: none may draw the pictures freed below.
+    for (QDialog* window : std::initializer_list<QDialog*>{
+             m_window.m_pAboutWindow, m_window.m_pShortcutWindow, m_window.m_pTMStyleWindow,
+             m_window.m_pGrainDefaultWindow, m_window.m_pGradientWindow, m_window.m_pRawModule,
+             m_window.m_pSequencePlayer, m_window.m_pCropWindow, m_window.m_pPanoramaView,
+             m_window.m_pStatisticWindow, m_window.m_pStyleSelectWindow, m_window.m_pBenchmarkWindow})
         rejectIfVisible(window);
     // Their openers must see that the program, not the user, closed them.
     if (m_window.m_pGeometryPainter)
@@ -100,7 +103,7 @@ bool CProjectManager::resetProject()
     if (m_window.m_pAlgorithmBrowser && m_window.m_pAlgorithmBrowser->isVisible())
         m_window.m_pAlgorithmBrowser->CancelForProjectReset();
     if (m_window.m_pOptionsWindow && m_window.m_pOptionsWindow->isVisible())
-        m_window.m_pOptionsWindow->close();
+        m_window.m_pOptionsWindow->CancelForProjectReset();
     if (m_window.showFullscreenAct && m_window.showFullscreenAct->isChecked())
         m_window.showFullscreenAct->trigger();
     printStepTime(stamp, "CloseControlled()");
@@ -295,30 +298,14 @@ int CProjectManager::AskDiscardCurrentWork()
         m_window.m_pOptionsWindow->m_pAutoSafeBoxCheckBox->checkState() != Qt::Checked)
         return 0;
 
-    QMessageBox box;
-    QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::ActionRole);
-    QPushButton* no = box.addButton(tr("Nein"), QMessageBox::ActionRole);
-    SetRedButtonStyle(no);
-    box.setIcon(QMessageBox::Question);
-    box.setText(tr("Warnung"));
-    box.setInformativeText(tr("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?"));
-    const QString size = MP_UI_GetScreenWidth() < 3840 ? "min-width:85px; min-height: 20px;"
-                                                        : "min-width:115px; min-height: 30px;";
-    box.setStyleSheet(ExpandStyleTokens(
-        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { " +
-        size +
-        "  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 "
-        "#STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-        "#STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: "
-        "#STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
-        "stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-        "solid #STYLE_MAINCOLOR+3; }"));
-    box.exec();
-    if (box.clickedButton() == yes)
-        return 1;
+    // "Nein" is the default and Escape's answer: no key drops the work, only
+    // the button "Ja".
+    CThemedQuestionBox question(QMessageBox::Question, tr("Warnung"),
+                                tr("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?"), {tr("Ja"), tr("Nein")},
+                                MP_UI_GetScreenWidth() < 3840 ? 85 : 115, -1, 1, 1);
+    question.Box().setDefaultButton(question.Button(1));
     // "Nein", and also a box closed without a button: nothing is lost.
-    Q_UNUSED(no);
-    return -1;
+    return question.Ask() == 0 ? 1 : -1;
 }
 
 void CProjectManager::openProject(QString FilePath)

@@ -27,8 +27,6 @@
 #include <QMenu>
 #include <QSettings>
 
-#include <iterator>
-
 namespace {
 
 QString styleFilePath() { return HDRMainWindow::GetUserFolder() + "stylecode.ini"; }
@@ -69,16 +67,9 @@ int CWindowStateManager::ReadStyleColor()
     const bool exists = QFileInfo::exists(styleFilePath());
     const int color = exists ? readStyleKey("stylecolor").toInt() : 0x63635B;
     MainWindowLog(QString::asprintf("StyleColorFromFolderSettings: %x", static_cast<unsigned>(color)));
-    // A preset keeps its record colour; every other code draws with the
-    // stored one, which must be a colour the colour field could give (pure
-    // black made every text black on black).
-    const int code = exists ? readStyleKey("stylecode").toInt() : kFreeStyleCode;
-    const bool preset = code >= 0 && code < static_cast<int>(std::size(kStylePresets));
-    const int drawn = preset ? color : HDRStyleSelectWindow::ColorInFieldRange(color & 0xFFFFFF);
-    if (drawn != color)
-        MainWindowLog(QString::asprintf("StyleColorFromFolderSettings -> in the colour field's range: %x",
-                                        static_cast<unsigned>(drawn)));
-    return drawn;
+    // The colour as the user chose it, whatever it is: the palette keeps the
+    // texts readable on it.
+    return color;
 }
 
 bool CWindowStateManager::ReadStyleBorder()

@@ -5,7 +5,8 @@
 // box whose text holds TEXT, again every half second until that box closes.
 // It names the other modal windows too (by class) as they show and close; a
 // line "press TEXT" clicks the button labelled TEXT once it shows, in
-// whatever window, and "escape" presses Escape in the active modal window.
+// whatever window, and "escape" and "return" press Escape or Return in the
+// active modal window.
 // Clicks and keys take the window system's road, as the user's mouse does: a
 // window that another modal window blocks ignores them just as it ignores the
 // user.
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -28,6 +30,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -85,7 +89,9 @@ private:
             else if (line.startsWith("press "))
                 m_presses.append(line.mid(6));
             else if (line == "escape")
-                escape();
+                keyInModal(Qt::Key_Escape, "escape");
+            else if (line == "return")
+                keyInModal(Qt::Key_Return, "return");
             else if (line.startsWith("trigger "))
                 trigger(line.mid(8));
             else if (line.startsWith("choose "))
@@ -93,12 +99,12 @@ private:
         }
     }
 
-    void escape()
+    void keyInModal(Qt::Key key, const QString& name)
     {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal->windowHandle()) {
-            say("escape: " + QString::fromLatin1(modal->metaObject()->className()));
-            keyLater(modal->windowHandle(), Qt::Key_Escape);
+            say(name + ": " + QString::fromLatin1(modal->metaObject()->className()));
+            keyLater(modal->windowHandle(), key);
         }
     }
 
@@ -165,11 +171,23 @@ private:
                 if (button->text().trimmed() != text || !button->isVisible() || !button->isEnabled())
                     continue;
                 say("pressed: " + text + " in " + QString::fromLatin1(top->metaObject()->className()));
-                clickLater(top->windowHandle(), button->mapTo(top, button->rect().center()));
+                clickLater(top->windowHandle(), button->mapTo(top, aimAt(button)));
                 return true;
             }
         }
         return false;
+    }
+
+    // Where a user clicks the button: a check box on its box, not in the
+    // empty width its layout may give it, which takes no click.
+    static QPoint aimAt(QAbstractButton* button)
+    {
+        if (auto* box = qobject_cast<QCheckBox*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+        }
+        return button->rect().center();
     }
 
     void look()

@@ -1,23 +1,22 @@
 // The window's message boxes as they are drawn in every theme, and a stored
-// free colour that the colour field never offers: texts and buttons keep a
-// contrast of at least 4.5:1.
+// colour that gives unreadable texts: texts and buttons keep a contrast of at
+// least 4.5:1.
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/drawn_contrast.h"
 
-#include "engine/render/style_color_field.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/mainwindow/themed_question_box.h"
-#include "gui/windows/style_select_window.h"
+#include "gui/options/options_window.h"
 #include "tests/support/modal_box_answerer.h"
 #include "video/movie_handling.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -99,26 +98,36 @@ TEST_F(BoxContrast, TheThemedQuestionBoxesAreReadableInEveryTheme)
     });
 }
 
-TEST_F(BoxContrast, AStoredColourTheFieldNeverOffersIsBroughtIntoItsRange)
+// The question before edited work is dropped.
+TEST_F(BoxContrast, TheDiscardQuestionIsReadableInEveryTheme)
 {
-    // Every colour the field offers stays as it is.
-    for (int bright : {0, 1}) {
-        std::vector<uint32_t> field(350 * 150);
-        MP_RenderStyleColorField(field.data(), 350, 150, 350, -1.0f, -1.0f, bright);
-        for (size_t i = 0; i < field.size(); i += 97) {
-            const int colour = int(field[i] & 0xFFFFFFu);
-            ASSERT_EQ(HDRStyleSelectWindow::ColorInFieldRange(colour), colour) << std::hex << colour;
-        }
-    }
+    InEveryTheme([this] {
+        Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+        int texts = 0;
+        bool seen = false;
+        AnswerReadableBox("Nein", 2, &texts, &seen);
+        EXPECT_EQ(Window()->AskDiscardCurrentWork(), -1);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(texts, 2);
+    });
+}
 
+// A stored colour stays as the user chose it, also through a change of the
+// look, which writes it back; only texts that would not read on it take
+// another shade.
+TEST_F(BoxContrast, AStoredColourStaysAsChosenAndItsTextsRead)
+{
+    const char* const texts[] = {"STYLE_TEXTCOLOR-1", "STYLE_TEXTCOLOR", "STYLE_TEXTCOLOR+1", "STYLE_TEXTCOLOR+2"};
+    const char* const backgrounds[] = {"STYLE_BACKGROUND", "STYLE_BACKGROUND+1", "STYLE_BACKGROUND+2",
+                                       "STYLE_BACKGROUND+3"};
     struct Stored {
         int code;
         int color;
-        bool kept;
+        bool readsAsItIs;  // its own text shades read: they stay
     };
     const Stored cases[] = {
-        {99, 0x000000, false}, {99, 0xFFFFFF, false}, {99, 0x353535, false}, {99, 0x0000FF, false},
-        {7, 0x000000, false},  {99, 0x63635B, true},  {5, 0x6F5F5F, true},   {5, 0x000000, true},
+        {99, 0x000000, false}, {99, 0xFFFFFF, false}, {99, 0x353535, false}, {7, 0x000000, false},
+        {99, 0x0000FF, true},  {99, 0x63635B, true},  {5, 0x6F5F5F, true},   {5, 0x000000, true},
     };
     for (const Stored& stored : cases) {
         SCOPED_TRACE(QString("code %1, colour %2").arg(stored.code).arg(stored.color, 6, 16, QChar('0')).toStdString());
@@ -127,26 +136,29 @@ TEST_F(BoxContrast, AStoredColourTheFieldNeverOffersIsBroughtIntoItsRange)
                                            .arg(stored.color)
                                            .toLatin1());
         const QStringList lines = Construct();
-        const int read = GetStyleState().m_iStyleColor;
         EXPECT_TRUE(lines.contains(QString::asprintf("StyleColorFromFolderSettings: %x", unsigned(stored.color))));
-        if (stored.kept) {
-            EXPECT_EQ(read, stored.color);
-            continue;
+        EXPECT_EQ(GetStyleState().m_iStyleColor, stored.color);
+        Window()->fontSize4Act->trigger();
+        EXPECT_EQ(QSettings(UserFolder() + "stylecode.ini", QSettings::IniFormat).value("stylecolor").toInt(),
+                  stored.color);
+        EXPECT_EQ(GetStyleState().m_iStyleColor, stored.color);
+
+        const int drawn = stored.code == 5 ? 0x644545 : stored.color;
+        const auto own = [drawn](const char* token) {
+            return QColor("#" + BuildStylePalette(token, drawn >> 16, (drawn >> 8) & 0xFF, drawn & 0xFF, false,
+                                                  STYLE_GROUP_BACKGROUND | STYLE_GROUP_TEXT));
+        };
+        for (const char* background : backgrounds)
+            EXPECT_EQ(StyleTokenColour(background), own(background)) << background;
+        for (const char* text : texts) {
+            if (stored.readsAsItIs) {
+                EXPECT_EQ(StyleTokenColour(text), own(text)) << text;
+                continue;
+            }
+            for (const char* background : backgrounds)
+                EXPECT_GE(ContrastRatio(StyleTokenColour(text), StyleTokenColour(background)), kMinimumTextContrast)
+                    << text << " on " << background;
         }
-        EXPECT_EQ(HDRStyleSelectWindow::ColorInFieldRange(read), read);
-        EXPECT_TRUE(lines.contains(
-            QString::asprintf("StyleColorFromFolderSettings -> in the colour field's range: %x", unsigned(read))));
-        // A grey stays a grey.
-        if (stored.color == 0 || stored.color == 0xFFFFFF || stored.color == 0x353535)
-            EXPECT_TRUE(read == (read & 0xFF) * 0x010101) << std::hex << read;
-        // Out of black, the menus and the labels of the window are readable
-        // again (the light palette's greys are the light theme's).
-        if (((read >> 16) + ((read >> 8) & 0xFF) + (read & 0xFF)) / 3 >= 128)
-            continue;
-        EXPECT_GE(ContrastRatio(StyleTokenColour("STYLE_TEXTCOLOR"), StyleTokenColour("STYLE_BACKGROUND+2")),
-                  kMinimumTextContrast);
-        EXPECT_GE(ContrastRatio(StyleTokenColour("STYLE_TEXTCOLOR-1"), StyleTokenColour("STYLE_BACKGROUND")),
-                  kMinimumTextContrast);
     }
 
     // The stop question in the black the file held.

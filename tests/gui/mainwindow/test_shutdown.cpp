@@ -1,6 +1,7 @@
 // Closing the main window: refused while a calculation or the real-time
 // preview runs, the run time lines, the discard question for changed work
-// (a box closed without a button keeps the work), filter plug-in mode.
+// (Escape or a box closed without a button keeps the work), filter plug-in
+// mode.
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/hostile_files.h"
@@ -86,22 +87,22 @@ TEST_F(ShutdownTest, RunTimeLinesAndExitLogsFirst)
 TEST_F(ShutdownTest, ChangedWorkIsKeptUnlessDiscarded)
 {
     MarkChanged();
-    // "Nein" keeps the window open in normal mode. The box cannot be closed
-    // without a button: Escape leaves it up, so no work is dropped unasked.
+    // "Nein" keeps the window open in normal mode, and so does Escape: no
+    // key drops the work.
     for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Nein");
         Window()->showFullscreenAct->setEnabled(true);
         Window()->showFullscreenAct->trigger();
         ASSERT_TRUE(Window()->showFullscreenAct->isChecked());
         QString question;
-        bool upAfterEscape = false;
-        if (escape)
-            testsupport::EscapeNextModalBox();
-        testsupport::AnswerNextModalBox("Nein", [&](QWidget* box) {
+        const auto inspect = [&question](QWidget* box) {
             question = static_cast<QMessageBox*>(box)->informativeText();
-            upAfterEscape = box->isVisible();
-        });
-        EXPECT_FALSE(Close().first) << escape;
-        EXPECT_TRUE(upAfterEscape);
+        };
+        if (escape)
+            testsupport::EscapeNextModalBox(inspect);
+        else
+            testsupport::AnswerNextModalBox("Nein", inspect);
+        EXPECT_FALSE(Close().first);
         EXPECT_EQ(question, "Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?");
         EXPECT_FALSE(Window()->showFullscreenAct->isChecked());
         EXPECT_FALSE(Window()->isFullScreen());

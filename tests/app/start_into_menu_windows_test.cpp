@@ -1,0 +1,84 @@
+// A later start while the first instance shows a window that one of its
+// commands opened: the start's load closes the window, as it closes the other
+// tool windows, and the file loads; no window goes on drawing the pictures
+// the load frees. The program runs as a process; its hand triggers the
+// command and reports the window.
+
+#include "tests/app/program_process.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Long enough for a window to open or a load to run on a loaded machine.
+constexpr int kMenuWindowsWaitMs = 60000;
+// Logged when the load of a start's file is over.
+const QString kMenuWindowsLoadOver = "HDRMainWindow::LoadFromArgument() -> InterpretReceivedMessage: ";
+
+struct SMenuWindow {
+    const char* command;  // the command's German text
+    const char* window;   // the class of the window it opens
+};
+
+// Every command that opens a window of its own once a picture is loaded.
+const SMenuWindow kMenuWindows[] = {
+    {"Panorama-Betrachter", "HDRPanoramaView"},
+    {"Statistik", "HDRStatisticWindow"},
+    {"Freier Stil", "HDRStyleSelectWindow"},
+    {"Benchmark", "HDRBenchmarkWindow"},
+    {"Einstellungen...", "HDROptionsWindow"},
+    {"Über dieses Programm...", "HDRAboutWindow"},
+    {"Tastenkürzel...", "HDRShortcutWindow"},
+};
+
+void writeMenuWindowsPicture(const QString& path, QColor colour)
+{
+    QImage picture(640, 320, QImage::Format_RGB888);
+    picture.fill(colour);
+    QPainter painter(&picture);
+    painter.fillRect(80, 60, 200, 120, Qt::white);
+    painter.end();
+    ASSERT_TRUE(picture.save(path)) << path.toStdString();
+}
+
+TEST(StartIntoMenuWindows, AStartClosesTheWindowAndLoadsWhileTheFirstGoesOn)
+{
+    for (const SMenuWindow& open : kMenuWindows) {
+        SCOPED_TRACE(open.window);
+        ProgramEnvironment env;
+        env.set("LC_ALL", "de_DE.UTF-8");
+        const QString first = env.root() + "/good.jpg";
+        const QString later = env.root() + "/good.png";
+        writeMenuWindowsPicture(first, QColor(120, 80, 40));
+        writeMenuWindowsPicture(later, QColor(30, 60, 140));
+
+        // Large blocks go back to the system when freed, so that drawing
+        // from freed memory faults instead of showing stale bytes.
+        env.set("GLIBC_TUNABLES", "glibc.malloc.mmap_threshold=131072");
+        env.set("LD_PRELOAD", kBoxHand);
+        RunningProgram program(kProgram, {first}, env);
+        env.unset("LD_PRELOAD");
+        env.unset("GLIBC_TUNABLES");
+        ASSERT_TRUE(program.waitForOutput(kMenuWindowsLoadOver, 1, kMenuWindowsWaitMs))
+            << program.output().toStdString();
+
+        program.tell(QString("trigger ") + open.command);
+        const QString shown = QString("BoxHand window shown: ") + open.window + "\n";
+        ASSERT_TRUE(program.waitForOutput(shown, 1, kMenuWindowsWaitMs)) << program.output().toStdString();
+
+        EXPECT_EQ(RunToEnd(kProgram, {later}, env).exitCode, 0);
+        EXPECT_TRUE(program.waitForOutput(QString("BoxHand window closed: ") + open.window + "\n", 1,
+                                          kMenuWindowsWaitMs))
+            << program.output().toStdString();
+        EXPECT_TRUE(program.waitForOutput("Load: " + later + "\n", 1, kMenuWindowsWaitMs))
+            << program.output().toStdString();
+        EXPECT_TRUE(program.waitForOutput(kMenuWindowsLoadOver, 2, kMenuWindowsWaitMs))
+            << program.output().toStdString();
+        // Still running: it neither crashed nor ended.
+        EXPECT_FALSE(program.endsWithin(0)) << program.output().toStdString();
+    }
+}
+
+}  // namespace
