@@ -81,4 +81,41 @@ TEST(StartIntoMenuWindows, AStartClosesTheWindowAndLoadsWhileTheFirstGoesOn)
     }
 }
 
+// The image browser is a dialog of its own: closed by the start, it must not
+// drop on its way out the file the start loaded.
+TEST(StartIntoMenuWindows, TheImageBrowserClosedByAStartKeepsTheStartsFile)
+{
+    ProgramEnvironment env;
+    env.set("LC_ALL", "de_DE.UTF-8");
+    const QString first = env.root() + "/good.jpg";
+    const QString later = env.root() + "/good.png";
+    writeMenuWindowsPicture(first, QColor(120, 80, 40));
+    writeMenuWindowsPicture(later, QColor(30, 60, 140));
+
+    env.set("LD_PRELOAD", kBoxHand);
+    RunningProgram program(kProgram, {first}, env);
+    env.unset("LD_PRELOAD");
+    ASSERT_TRUE(program.waitForOutput(kMenuWindowsLoadOver, 1, kMenuWindowsWaitMs)) << program.output().toStdString();
+
+    program.tell("trigger Bilddaten-Browser...");
+    // Asked first: the picture goes for the browser.
+    ASSERT_TRUE(program.waitForOutput("BoxHand shown: Quorvel|Warnung\n", 1, kMenuWindowsWaitMs))
+        << program.output().toStdString();
+    program.tell("press Ja");
+    ASSERT_TRUE(program.waitForOutput("BoxHand window shown: HDRBatchWindow\n", 1, kMenuWindowsWaitMs))
+        << program.output().toStdString();
+    EXPECT_EQ(RunToEnd(kProgram, {later}, env).exitCode, 0);
+    EXPECT_TRUE(program.waitForOutput("BoxHand window closed: HDRBatchWindow\n", 1, kMenuWindowsWaitMs))
+        << program.output().toStdString();
+    ASSERT_TRUE(program.waitForOutput(kMenuWindowsLoadOver, 2, kMenuWindowsWaitMs)) << program.output().toStdString();
+
+    // Once the next command has run, the browser's way out is behind it: the
+    // document was reset once, for the browser, and not again after the load.
+    program.tell("trigger Panorama-Betrachter");
+    EXPECT_TRUE(program.waitForOutput("BoxHand window shown: HDRPanoramaView\n", 1, kMenuWindowsWaitMs))
+        << program.output().toStdString();
+    EXPECT_EQ(program.output().count("- newProject() -"), 1) << program.output().toStdString();
+    EXPECT_FALSE(program.endsWithin(0)) << program.output().toStdString();
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/statistic.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
+#include "gui/batch/batch_window.h"
 #include "gui/mainwindow/loading/argument_paths.h"
 #include "gui/mainwindow/engine_flag_scope.h"
 #include "gui/mainwindow/loading/interchange_file.h"
@@ -83,6 +84,10 @@ void CLoadingManager::LoadFromArgument(const QString& argument, bool atStartUp)
     // document is judged.
     if (m_window.m_pAlgorithmBrowser)
         m_window.m_pAlgorithmBrowser->TakeBackTrial();
+    // The image browser only chooses what to load: the start has chosen. A
+    // batch run in it is left to end.
+    if (m_window.m_pBatchWindow && m_window.m_pBatchWindow->isVisible() && m_window.m_pBatchWindow->IsBrowserMode())
+        m_window.m_pBatchWindow->reject();
 
     {
         // A reset during this load asks nothing, unless the user has changed

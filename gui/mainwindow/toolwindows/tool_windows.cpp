@@ -33,7 +33,8 @@ void CToolWindowManager::LoadBatchResult()
         m_window.loadExposureLatitudeVecSExp(m_window.m_pBatchWindow->m_vResultEntries, true);
     } else if (!m_window.m_pBatchWindow->m_listResultFiles.isEmpty()) {
         m_window.loadExposureLatitude(QStringList(m_window.m_pBatchWindow->m_listResultFiles), true);
-    } else {
+    } else if (!m_window.m_pExposureSeries) {
+        // A later start may have loaded its file while the window was open.
         m_window.saveProjectAct->setEnabled(false);
         m_window.newProject();
     }
