@@ -2,7 +2,6 @@
 
 #include "app/application_state.h"
 #include "app/calculation_methods.h"
-#include "app/command_line.h"
 #include "app/family_registration.h"
 #include "app/global_state.h"
 #include "app/hdr_application.h"
@@ -15,6 +14,7 @@
 #include "engine/helper/settings_file.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
+#include "gui/mainwindow/loading/argument_paths.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/progress/progress_window.h"
 #include "gui/widgets/message_box.h"

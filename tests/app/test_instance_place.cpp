@@ -106,10 +106,11 @@ TEST(InstancePlace, WithoutARuntimeFolderTheChannelIsInTheUsersOwnFolder)
         RunningProgram second(kProgram, {start.file}, env, start.folder);
         ASSERT_TRUE(second.endsWithin(30000)) << "a second instance runs";
         EXPECT_EQ(second.exitCode(), 0);
-        EXPECT_TRUE(first.waitForOutput(QString("\nMessage received: ") + start.file + "\n"))
-            << first.output().toStdString();
+        // The name is the later start's own folder's.
+        const QString name = start.folder + "/" + start.file;
+        EXPECT_TRUE(first.waitForOutput("\nMessage received: " + name + "\n")) << first.output().toStdString();
         // It names no file there: the next start waits for that word.
-        first.tell(QString("answer ") + start.file);
+        first.tell("answer " + name);
     }
     EXPECT_EQ(::accept(listener, nullptr, nullptr), -1) << "the other user's socket got a start";
     ::close(listener);
