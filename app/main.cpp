@@ -86,25 +86,30 @@ void OpenFirstStartPage()
         QDesktopServices::openUrl(QUrl(page));
 }
 
-// A start without its single-instance channel says so in the user's
-// language and ends.
-void ShowChannelFailure(const QString& failure)
+// A start without its single-instance channel runs on its own: later starts
+// cannot find it and open a window of their own. It says so once, in the
+// window's language, with what is wrong with the folder.
+void ShowChannelMissing(QWidget* window, const QString& failure)
 {
-    std::cerr << "No private folder for the single instance channel: " << failure.toStdString() << std::endl;
-    // The translations are found from the program folder, as at every start.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    CApplicationState* state = CApplicationState::Instance();
-    state->LoadLanguage();
-    state->InstallTranslators();
-    HDRMessageBox box(nullptr, QMessageBox::Critical, QCoreApplication::translate("HDRApplication", "Fehler"),
+    HDRMessageBox box(window, QMessageBox::Warning, QCoreApplication::translate("HDRApplication", "Warnung"),
                       QCoreApplication::translate("HDRApplication",
-                                                  "Quorvel kann nicht starten: Es findet keinen eigenen, vor anderen "
-                                                  "Benutzern geschützten Ordner für die Verbindung zwischen seinen "
-                                                  "Programmstarts.")
+                                                  "Quorvel findet keinen eigenen, vor anderen Benutzern geschützten "
+                                                  "Ordner für die Verbindung zwischen seinen Programmstarts. Weitere "
+                                                  "Programmstarts öffnen deshalb jeweils ein eigenes Fenster.")
                           + QStringLiteral("\n\n") + failure,
                       QString(), QCoreApplication::translate("HDRApplication", "Ok"));
     box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
     box.exec();
+}
+
+// A later start whose names do not fit into one message hands over none of
+// them: it names them all, as not one of them arrives.
+void ReportTooLongToHandOver(const QStringList& names)
+{
+    std::cerr << "The names are too long for one message to the running program (at most "
+              << SingleInstanceChannel::kMessageCapacity << " bytes); none was handed over:" << std::endl;
+    for (const QString& name : names)
+        std::cerr << name.toLocal8Bit().constData() << std::endl;
 }
 
 // The crash handler's way to the main window.
@@ -133,14 +138,8 @@ int main(int argc, char** argv)
     LogLine(QStringLiteral("Programm-Version: ") + ProgramVersionText());
 
     const QString arguments = JoinedArguments(QCoreApplication::arguments().mid(1));
-    if (!app.isChannelUsable()) {
-        // Without its channel a start cannot see a running first instance:
-        // it would run beside it on the same user folder.
+    if (!app.isChannelUsable())
         LogLine(QStringLiteral("Single instance channel unusable: ") + app.channelFailure());
-        CloseStartupLog();
-        ShowChannelFailure(app.channelFailure());
-        return 1;
-    }
     if (app.isRunning()) {
         LogLine(QStringLiteral("Application already running: terminating"));
         LogLine(QStringLiteral("SendMessage: ") + arguments);
@@ -153,9 +152,12 @@ int main(int argc, char** argv)
         } else if (handOver == SingleInstanceChannel::eNOT_HANDED_OVER) {
             LogLine(QStringLiteral("SendMessage failed: the running instance could not be reached"));
             std::cerr << "The running instance could not be reached; nothing was handed over." << std::endl;
+        } else if (handOver == SingleInstanceChannel::eTOO_LONG) {
+            LogLine(QStringLiteral("SendMessage failed: too long for one message"));
+            ReportTooLongToHandOver(QCoreApplication::arguments().mid(1));
         }
         CloseStartupLog();
-        return handOver == SingleInstanceChannel::eNOT_HANDED_OVER ? 1 : 0;
+        return handOver == SingleInstanceChannel::eTAKEN || handOver == SingleInstanceChannel::eHANDED_OVER_BUSY ? 0 : 1;
     }
 
     // The probe runs beside the steps up to the check of calculation methods.
@@ -220,6 +222,8 @@ int main(int argc, char** argv)
     QTimer::singleShot(kSplashDelayMs, &window, [&app, &window] {
         window.show();
         QTimer::singleShot(0, &window, [&app, &window] {
+            if (!app.isChannelUsable())
+                ShowChannelMissing(&window, app.channelFailure());
             window.LoadStartArgument();
             // A quit during the start's load leaves the waiting starts unloaded.
             if (!window.isVisible())

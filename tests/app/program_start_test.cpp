@@ -140,6 +140,12 @@ TEST(SecondStart, HandsItsCommandLineToTheFirstAndEnds)
     EXPECT_TRUE(first.waitForOutput("\nMessage received: " + joined + "\n")) << first.output().toStdString();
     // They name no file: the later start waits until that warning is answered.
     first.tell("answer " + joined);
+
+    // A message longer than the 4,095 bytes the channel once held arrives
+    // whole.
+    const QString longName = env.root() + "/" + QString(5000, 'x');
+    ASSERT_EQ(RunToEnd(kProgram, {longName}, env).exitCode, 0);
+    EXPECT_TRUE(first.waitForOutput("\nMessage received: " + longName + "\n")) << first.output().toStdString();
 }
 
 TEST(SecondStart, RightAfterTheFirstStillArrives)

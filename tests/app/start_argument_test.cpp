@@ -1,7 +1,7 @@
 // A file given on the command line, to the first start or handed over by a
 // later one: opened as its name is written, each argument whole, a relative
-// name in the folder the start was made in; and refused for the same reason
-// the menu gives.
+// name in the folder the start was made in, every name of a long command
+// line; and refused for the same reason the menu gives.
 
 #include "tests/app/program_process.h"
 #include "tests/support/hostile_files.h"
@@ -184,6 +184,49 @@ TEST(StartArgument, ARelativeNameIsLookedUpInTheFolderTheStartWasMadeIn)
         << startArgumentLines(first);
     first.tell("answer " + relative);
     EXPECT_FALSE(first.output().contains("Load: ")) << startArgumentLines(first);
+}
+
+// 24 pictures with long names, 6 KB of them with their folder: every name
+// reaches the first whole. Names too long for one message are all named by
+// the later start, which hands over none and says so in its exit code.
+TEST(StartArgument, EveryNameOfALongCommandLineReachesTheFirstOrIsNamed)
+{
+    ProgramEnvironment env;
+    const QString folder = env.root() + "/Bilder für später";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList names;
+    QStringList paths;
+    for (int i = 1; i <= 24; ++i) {
+        names << QString(180, 'p') + QString("_%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        paths << folder + "/" + names.last();
+        startArgumentPicture(paths.last(), Qt::darkYellow);
+    }
+    ASSERT_GT(paths.join(' ').toUtf8().size(), 4095 + 1024);
+
+    env.set("LD_PRELOAD", kBoxHand);
+    RunningProgram first(kProgram, {}, env);
+    env.unset("LD_PRELOAD");
+    ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
+    EXPECT_EQ(RunToEnd(kProgram, names, env, folder).exitCode, 0);
+    EXPECT_TRUE(first.waitForOutput("\nMessage received: " + paths.join(' ') + "\n", 1, kStartArgumentWaitMs))
+        << startArgumentLines(first);
+    EXPECT_TRUE(first.waitForOutput("Load: " + paths.first() + "\n", 1, kStartArgumentWaitMs))
+        << startArgumentLines(first);
+
+    // 1,300 names in a folder 3,500 characters deep: 4.5 MiB once absolute.
+    QString deep = env.root();
+    for (int level = 0; level < 14; ++level)
+        deep += "/" + QString(249, QChar('a' + level));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    QStringList many;
+    for (int i = 0; i < 1300; ++i)
+        many << QString("n%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+    const FinishedRun tooLong = RunToEnd(kProgram, many, env, deep);
+    EXPECT_EQ(tooLong.exitCode, 1);
+    EXPECT_TRUE(tooLong.errors.contains("none was handed over")) << tooLong.errors.left(500).toStdString();
+    for (const QString& name : {many.first(), many.last()})
+        EXPECT_TRUE(tooLong.errors.contains("\n" + name + "\n")) << name.toStdString();
+    EXPECT_FALSE(first.waitForOutput("Message received: " + deep, 1, 3000)) << startArgumentLines(first);
 }
 
 }  // namespace
