@@ -2,6 +2,7 @@
 
 #include "app/application_state.h"
 #include "app/calculation_methods.h"
+#include "app/descriptor_room.h"
 #include "app/family_registration.h"
 #include "app/global_state.h"
 #include "app/hdr_application.h"
@@ -123,6 +124,14 @@ bool SaveRecoveryProjectOfMainWindow(const QString& path)
 int main(int argc, char** argv)
 {
     const double startTime = MP_GetTimeStamp();
+    // Before the toolkit starts: short of descriptors it ends the program
+    // without a word.
+    rlim_t descriptors = 0;
+    if (!EnsureDescriptorRoom(&descriptors)) {
+        std::cerr << "Quorvel needs at least " << kDescriptorsNeeded << " open files and may open only "
+                  << descriptors << " (ulimit -n): it does not start." << std::endl;
+        return 1;
+    }
     const QString programId = ProgramId();
     HDRApplication app(argc, argv, programId);
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrevi"));
