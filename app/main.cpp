@@ -6,6 +6,7 @@
 #include "app/family_registration.h"
 #include "app/global_state.h"
 #include "app/hdr_application.h"
+#include "app/previous_temporaries.h"
 #include "app/program_identity.h"
 #include "app/startup_log.h"
 #include "app/windows_registry_helper.h"
@@ -174,6 +175,7 @@ int main(int argc, char** argv)
     openCLProbe.Start(QCoreApplication::applicationDirPath() + QStringLiteral("/OpenCLCheck"));
 
     QDir().mkpath(Helper::UserFolder());
+    RemovePreviousTemporaries();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     OpenFirstStartPage();
 
