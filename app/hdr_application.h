@@ -30,7 +30,7 @@ public:
     // False when the single-instance channel could not be made (no private
     // folder for it); `channelFailure` then says why.
     bool isChannelUsable() const { return m_Channel.isUsable(); }
-    const QString& channelFailure() const { return m_Channel.failure(); }
+    QString channelFailure() const { return m_Channel.failure(); }
     // True when another instance was running at construction.
     bool isRunning() const;
     // Hands the message to the running instance.

@@ -2,10 +2,11 @@
 
 #include "app/application_state.h"
 #include "app/calculation_methods.h"
-#include "app/command_line.h"
+#include "app/descriptor_room.h"
 #include "app/family_registration.h"
 #include "app/global_state.h"
 #include "app/hdr_application.h"
+#include "app/previous_temporaries.h"
 #include "app/program_identity.h"
 #include "app/startup_log.h"
 #include "app/windows_registry_helper.h"
@@ -15,6 +16,7 @@
 #include "engine/helper/settings_file.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
+#include "gui/mainwindow/loading/argument_paths.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/progress/progress_window.h"
 #include "gui/widgets/message_box.h"
@@ -86,25 +88,30 @@ void OpenFirstStartPage()
         QDesktopServices::openUrl(QUrl(page));
 }
 
-// A start without its single-instance channel says so in the user's
-// language and ends.
-void ShowChannelFailure(const QString& failure)
+// A start without its single-instance channel runs on its own: later starts
+// cannot find it and open a window of their own. It says so once, in the
+// window's language, with what is wrong with the folder.
+void ShowChannelMissing(QWidget* window, const QString& failure)
 {
-    std::cerr << "No private folder for the single instance channel: " << failure.toStdString() << std::endl;
-    // The translations are found from the program folder, as at every start.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    CApplicationState* state = CApplicationState::Instance();
-    state->LoadLanguage();
-    state->InstallTranslators();
-    HDRMessageBox box(nullptr, QMessageBox::Critical, QCoreApplication::translate("HDRApplication", "Fehler"),
+    HDRMessageBox box(window, QMessageBox::Warning, QCoreApplication::translate("HDRApplication", "Warnung"),
                       QCoreApplication::translate("HDRApplication",
-                                                  "Quorvel kann nicht starten: Es findet keinen eigenen, vor anderen "
-                                                  "Benutzern geschützten Ordner für die Verbindung zwischen seinen "
-                                                  "Programmstarts.")
+                                                  "Quorvel findet keinen eigenen, vor anderen Benutzern geschützten "
+                                                  "Ordner für die Verbindung zwischen seinen Programmstarts. Weitere "
+                                                  "Programmstarts öffnen deshalb jeweils ein eigenes Fenster.")
                           + QStringLiteral("\n\n") + failure,
                       QString(), QCoreApplication::translate("HDRApplication", "Ok"));
     box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
     box.exec();
+}
+
+// A later start whose names do not fit into one message hands over none of
+// them: it names them all, as not one of them arrives.
+void ReportTooLongToHandOver(const QStringList& names)
+{
+    std::cerr << "The names are too long for one message to the running program (at most "
+              << SingleInstanceChannel::kMessageCapacity << " bytes); none was handed over:" << std::endl;
+    for (const QString& name : names)
+        std::cerr << name.toLocal8Bit().constData() << std::endl;
 }
 
 // The crash handler's way to the main window.
@@ -118,6 +125,14 @@ bool SaveRecoveryProjectOfMainWindow(const QString& path)
 int main(int argc, char** argv)
 {
     const double startTime = MP_GetTimeStamp();
+    // Before the toolkit starts: short of descriptors it ends the program
+    // without a word.
+    rlim_t descriptors = 0;
+    if (!EnsureDescriptorRoom(&descriptors)) {
+        std::cerr << "Quorvel needs at least " << kDescriptorsNeeded << " open files and may open only "
+                  << descriptors << " (ulimit -n): it does not start." << std::endl;
+        return 1;
+    }
     const QString programId = ProgramId();
     HDRApplication app(argc, argv, programId);
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrevi"));
@@ -133,14 +148,8 @@ int main(int argc, char** argv)
     LogLine(QStringLiteral("Programm-Version: ") + ProgramVersionText());
 
     const QString arguments = JoinedArguments(QCoreApplication::arguments().mid(1));
-    if (!app.isChannelUsable()) {
-        // Without its channel a start cannot see a running first instance:
-        // it would run beside it on the same user folder.
+    if (!app.isChannelUsable())
         LogLine(QStringLiteral("Single instance channel unusable: ") + app.channelFailure());
-        CloseStartupLog();
-        ShowChannelFailure(app.channelFailure());
-        return 1;
-    }
     if (app.isRunning()) {
         LogLine(QStringLiteral("Application already running: terminating"));
         LogLine(QStringLiteral("SendMessage: ") + arguments);
@@ -153,9 +162,12 @@ int main(int argc, char** argv)
         } else if (handOver == SingleInstanceChannel::eNOT_HANDED_OVER) {
             LogLine(QStringLiteral("SendMessage failed: the running instance could not be reached"));
             std::cerr << "The running instance could not be reached; nothing was handed over." << std::endl;
+        } else if (handOver == SingleInstanceChannel::eTOO_LONG) {
+            LogLine(QStringLiteral("SendMessage failed: too long for one message"));
+            ReportTooLongToHandOver(QCoreApplication::arguments().mid(1));
         }
         CloseStartupLog();
-        return handOver == SingleInstanceChannel::eNOT_HANDED_OVER ? 1 : 0;
+        return handOver == SingleInstanceChannel::eTAKEN || handOver == SingleInstanceChannel::eHANDED_OVER_BUSY ? 0 : 1;
     }
 
     // The probe runs beside the steps up to the check of calculation methods.
@@ -163,6 +175,7 @@ int main(int argc, char** argv)
     openCLProbe.Start(QCoreApplication::applicationDirPath() + QStringLiteral("/OpenCLCheck"));
 
     QDir().mkpath(Helper::UserFolder());
+    RemovePreviousTemporaries();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     OpenFirstStartPage();
 
@@ -220,6 +233,8 @@ int main(int argc, char** argv)
     QTimer::singleShot(kSplashDelayMs, &window, [&app, &window] {
         window.show();
         QTimer::singleShot(0, &window, [&app, &window] {
+            if (!app.isChannelUsable())
+                ShowChannelMissing(&window, app.channelFailure());
             window.LoadStartArgument();
             // A quit during the start's load leaves the waiting starts unloaded.
             if (!window.isVisible())

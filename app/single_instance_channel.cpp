@@ -41,24 +41,30 @@ constexpr int kChannelBacklog = 64;
 
 // Locks the instance lock file in the folder: its descriptor, or -1 when
 // another process holds the lock (`heldElsewhere` set) or the file cannot be
-// had. A link or anything but a plain file at its name is never used.
+// had. A link or anything but a plain file of this user's at its name is
+// never used: it was put there while the folder was open to others, and
+// goes, as the folder is private now.
 int LockInstanceFile(int folder, const QByteArray& name, bool* heldElsewhere)
 {
     *heldElsewhere = false;
-    // Not inherited by the tools the instance starts: one that outlives it
-    // must not keep the lock.
-    const int fd = ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    if (fd < 0)
-        return -1;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return -1;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // Not inherited by the tools the instance starts: one that outlives
+        // it must not keep the lock.
+        const int fd =
+            ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        struct stat status {};
+        if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                return fd;
+            *heldElsewhere = errno == EWOULDBLOCK;
+            ::close(fd);
+            return -1;
+        }
+        if (fd >= 0)
+            ::close(fd);
+        if (::unlinkat(folder, name.constData(), 0) != 0)
+            return -1;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        return fd;
-    *heldElsewhere = errno == EWOULDBLOCK;
-    ::close(fd);
     return -1;
 }
 
@@ -73,13 +79,14 @@ bool FillChannelAddress(const QByteArray& path, sockaddr_un* address)
 }
 
 // All of it into the connection; false when the connection broke or would
-// take no more in time.
-bool WriteWholeChannelMessage(int fd, const QByteArray& bytes)
+// take no more in time. A long message fills the connection faster than the
+// first reads it: the start waits for room while the time lasts.
+bool WriteWholeChannelMessage(int fd, const QByteArray& bytes, const QElapsedTimer& trying, qint64 waitMs)
 {
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t count = ::send(fd, bytes.constData() + written, size_t(bytes.size() - written), MSG_NOSIGNAL);
-        if (count < 0 && errno == EINTR)
+        if (count < 0 && (errno == EINTR || ((errno == EAGAIN || errno == EWOULDBLOCK) && trying.elapsed() < waitMs)))
             continue;
         if (count <= 0)
             return false;
@@ -92,7 +99,8 @@ bool WriteWholeChannelMessage(int fd, const QByteArray& bytes)
 
 QString SingleInstanceChannel::socketPath(const QString& programId)
 {
-    const QString folder = Helper::PrivateUserFolder(QString::fromLatin1(kFolderName));
+    const QString folder =
+        Helper::PrivateUserFolder(QString::fromLatin1(kFolderName), nullptr, Helper::EPrivateFiles::eEveryLogin);
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + programId;
 }
 
@@ -109,13 +117,10 @@ SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* 
     if (::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY)
         m_iMaxOpenConnections = OpenConnectionsAllowed(descriptors.rlim_cur);
 
-    m_iFolder = Helper::OpenPrivateUserFolder(QString::fromLatin1(kFolderName), nullptr, &m_strFailure);
-    if (m_iFolder < 0) {
-        if (m_strFailure.isEmpty())
-            m_strFailure = QStringLiteral("no private folder for the instance channel");
+    m_iFolder = Helper::OpenPrivateUserFolder(QString::fromLatin1(kFolderName), nullptr, &m_failure,
+                                              Helper::EPrivateFiles::eEveryLogin);
+    if (m_iFolder < 0)
         return;
-    }
-    m_strFailure.clear();
 
     bool heldElsewhere = false;
     m_iInstanceLock = LockInstanceFile(m_iFolder, QFile::encodeName(programId + QStringLiteral(".lock")), &heldElsewhere);
@@ -219,9 +224,14 @@ SingleInstanceChannel::EHandOver SingleInstanceChannel::sendMessage(const QStrin
 {
     if (!m_bOtherRunning)
         return eNOT_HANDED_OVER;
+    const QByteArray text = message.toUtf8();
+    // Never cut: the end of a name, or half a letter, would be lost, and the
+    // rest could name another file.
+    if (text.size() > kMessageCapacity)
+        return eTOO_LONG;
     QByteArray bytes(1, kChannelMessageMark);
     // A zero byte ends the message, so none may stand inside it.
-    bytes += message.toUtf8().left(kMessageCapacity).replace(kChannelMessageEnd, ' ');
+    bytes += QByteArray(text).replace(kChannelMessageEnd, ' ');
     bytes += kChannelMessageEnd;
 
     // A connection the first drops for room before the message is in it
@@ -233,7 +243,7 @@ SingleInstanceChannel::EHandOver SingleInstanceChannel::sendMessage(const QStrin
         fd = connectToFirst();
         if (fd < 0)
             return eNOT_HANDED_OVER;
-        if (WriteWholeChannelMessage(fd, bytes))
+        if (WriteWholeChannelMessage(fd, bytes, trying, m_iAnswerWaitMs))
             break;
         ::close(fd);
         if (trying.elapsed() >= m_iAnswerWaitMs)
@@ -298,11 +308,13 @@ void SingleInstanceChannel::collect(QLocalSocket* socket, const QByteArray& chun
     auto pending = m_pending.find(socket);
     if (pending == m_pending.end())
         return;
-    // A peer that sends more than one message can hold is cut, never stored.
-    const qsizetype room = 1 + kMessageCapacity + 1 - pending->size();
+    // A peer that sends more than one message can hold is never stored
+    // beyond that; without its end within it, it never counts as a message.
+    const qsizetype before = pending->size();
+    const qsizetype room = 1 + kMessageCapacity + 1 - before;
     if (room > 0)
         pending->append(chunk.left(room));
-    const qsizetype end = pending->indexOf(kChannelMessageEnd);
+    const qsizetype end = pending->indexOf(kChannelMessageEnd, before);
     if (end < 0)
         return;
     const QByteArray received = pending->left(end);

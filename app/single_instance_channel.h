@@ -1,12 +1,13 @@
 #pragma once
 
 // The channel between the first running instance and later starts: a local
-// socket in a private folder of the user's own (0700: the runtime folder, or
-// the user's cache folder when there is none), named by the program id. The
-// first instance listens; a later start finds it by connecting and hands over
-// one message, its joined command line. Where no such folder can be had there
-// is no channel: the start must say so rather than run beside a first
-// instance it cannot see.
+// socket in a private folder of the user's own (0700), named by the program
+// id. It is always the same folder, ~/.cache/quorvel/instance, whether the
+// user logged in with a runtime folder or without one (ssh, su, cron): two
+// starts that looked in two places would both run as the first. The first
+// instance listens; a later start finds it by connecting and hands over one
+// message, its joined command line. Where no such folder can be had there is
+// no channel, and each start runs on its own.
 //
 // Which start is the first instance is decided by a lock file beside the
 // socket, locked by the first instance for its whole life: the kernel lets
@@ -28,6 +29,7 @@
 // byte once it holds it; a start that gets no answer in time says that the
 // program is busy, not that the message was lost. A start that could not
 // connect or write all of it has handed over nothing, and nothing arrives.
+// Nor is a message ever cut: one longer than a message may be is not sent.
 //
 // Connections cost the first instance a descriptor each until they close, so
 // it keeps only so many open, a share of its own descriptor limit, and drops
@@ -35,6 +37,8 @@
 // what it did send; and when the listening socket is closed anyway (an
 // accept failed for want of descriptors), it listens again, so a later start
 // still finds it.
+
+#include "engine/helper/private_folder.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -50,8 +54,10 @@ class SingleInstanceChannel : public QObject
 {
     Q_OBJECT
 public:
-    // Bytes of UTF-8 one message carries; a longer message arrives cut.
-    static constexpr int kMessageCapacity = 4095;
+    // Bytes of UTF-8 one message carries at most: room for a whole command
+    // line (the system takes 2 MiB of arguments unless its stack limit is
+    // raised) once its names are made absolute. A longer message is not sent.
+    static constexpr int kMessageCapacity = 4 * 1024 * 1024;
 
     // How long a later start tries to reach the first instance; a starting
     // first instance takes connections only once it listens.
@@ -80,6 +86,8 @@ public:
         // All of it is in the first instance's connection, but the first has
         // not answered in time: it takes it once it runs again.
         eHANDED_OVER_BUSY = 2,
+        // Longer than kMessageCapacity: nothing was sent.
+        eTOO_LONG = 3,
     };
 
     // The connections kept open under a descriptor limit: a sixteenth of it,
@@ -92,9 +100,10 @@ public:
     ~SingleInstanceChannel() override;
 
     // False when no private folder could be had: there is no channel, and
-    // `failure` says which folder and what is wrong with it.
+    // `failure` says which folder and what is wrong with it, in the language
+    // of the moment it is asked.
     bool isUsable() const { return m_iFolder >= 0; }
-    const QString& failure() const { return m_strFailure; }
+    QString failure() const { return m_failure.Text(); }
     // True when another instance was running at construction.
     bool isRunning() const { return m_bOtherRunning; }
     // True when this instance receives the messages of later starts.
@@ -129,7 +138,7 @@ private:
 
     int m_iAnswerWaitMs;
     QString m_strName;
-    QString m_strFailure;
+    Helper::SPrivateFolderFailure m_failure;
     // The private folder, opened without following a link; -1 without one.
     int m_iFolder = -1;
     // The lock file's descriptor while this instance is the first; -1 else.

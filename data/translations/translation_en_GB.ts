@@ -4022,16 +4022,16 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>A project file has been saved - this project will be loaded automatically at the next regular start of the program.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Quorvel kann nicht starten: Es findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen seinen Programmstarts.</source>
-        <translation>Quorvel cannot start: it finds no folder of its own, protected from other users, for the connection between its starts.</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen seinen Programmstarts. Weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
+        <translation>Quorvel finds no folder of its own, protected from other users, for the connection between its starts. Further starts of the program therefore each open a window of their own.</translation>
     </message>
 </context>
 <context>

@@ -4022,16 +4022,16 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Quorvel kann nicht starten: Es findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen seinen Programmstarts.</source>
-        <translation>Quorvel ne peut pas démarrer : il ne trouve aucun dossier à lui, protégé des autres utilisateurs, pour la liaison entre ses démarrages.</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen seinen Programmstarts. Weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
+        <translation>Quorvel ne trouve aucun dossier à lui, protégé des autres utilisateurs, pour la liaison entre ses démarrages. Chaque nouveau démarrage du programme ouvre donc sa propre fenêtre.</translation>
     </message>
 </context>
 <context>

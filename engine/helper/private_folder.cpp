@@ -38,31 +38,35 @@ QString privateFolderReason(const QString& path, const QString& what)
 
 QString privateFolderSystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+const char* const kPrivateFolderNoFolder =
+    QT_TRANSLATE_NOOP("PrivateFolder", "kein Ordner, sondern eine Verknüpfung oder Datei");
+const char* const kPrivateFolderNotOwn =
+    QT_TRANSLATE_NOOP("PrivateFolder", "kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)");
+
 // Makes path (0700) where it is missing and opens it, when it is then a
 // private folder of this user's reached without a link at its last name: its
-// descriptor, else -1 and `reason`.
-int privateFolderEnsure(const QString& path, QString* reason)
+// descriptor, else -1 and `failure`. A folder of the user's own that others
+// may enter is made private first, through the descriptor.
+int privateFolderEnsure(const QString& path, SPrivateFolderFailure* failure)
 {
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        *reason = privateFolderReason(path, privateFolderSystemReason(errno));
+        *failure = {path, nullptr, errno};
         return -1;
     }
     const int fd = OpenFolderNoFollow(AT_FDCWD, native.constData());
     if (fd < 0) {
-        *reason = privateFolderReason(path, errno == ELOOP || errno == ENOTDIR
-                                                ? QCoreApplication::translate(
-                                                      "PrivateFolder", "kein Ordner, sondern eine Verknüpfung oder Datei")
-                                                : privateFolderSystemReason(errno));
+        *failure = {path, errno == ELOOP || errno == ENOTDIR ? kPrivateFolderNoFolder : nullptr, errno};
         return -1;
     }
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && privateFolderIsPrivate(status))
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+        (status.st_mode & 077) != 0 && ::fchmod(fd, 0700) == 0)
+        ::fstat(fd, &status);
+    if (privateFolderIsPrivate(status))
         return fd;
     ::close(fd);
-    *reason = privateFolderReason(
-        path, QCoreApplication::translate("PrivateFolder",
-                                          "kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)"));
+    *failure = {path, kPrivateFolderNotOwn, 0};
     return -1;
 }
 
@@ -91,26 +95,37 @@ bool privateFolderRemoveEntry(int at, const char* name)
 
 }  // namespace
 
-int OpenPrivateUserFolder(const QString& subFolder, QString* path, QString* reason, EPrivateFiles files)
+QString SPrivateFolderFailure::Text() const
 {
-    QString why;
+    if (IsEmpty())
+        return QString();
+    return privateFolderReason(folder, what ? QCoreApplication::translate("PrivateFolder", what)
+                                            : privateFolderSystemReason(error));
+}
+
+int OpenPrivateUserFolder(const QString& subFolder, QString* path, SPrivateFolderFailure* failure,
+                          EPrivateFiles files)
+{
     QStringList candidates;
+    // The cache folder every login finds: not moved by a variable that one
+    // login sets and another does not.
     QString cache = QFile::decodeName(qgetenv("XDG_CACHE_HOME"));
-    if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
+    if (files == EPrivateFiles::eEveryLogin || cache.isEmpty() || !QDir::isAbsolutePath(cache))
         cache = QDir::homePath() + QStringLiteral("/.cache");
     candidates << cache + QStringLiteral("/quorvel");
     const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
-    if (!runtime.isEmpty()) {
+    if (!runtime.isEmpty() && files != EPrivateFiles::eEveryLogin) {
         struct stat status {};
         // The runtime folder itself must be ours and private to be used.
         if (::lstat(QFile::encodeName(runtime).constData(), &status) == 0 && privateFolderIsPrivate(status))
             candidates.insert(files == EPrivateFiles::eSmall ? 0 : 1, runtime + QStringLiteral("/quorvel"));
     }
+    SPrivateFolderFailure why;
     for (const QString& base : candidates) {
         if (base.startsWith(cache))
             QDir().mkpath(cache);
         // The reason told is the preferred folder's.
-        QString wrong;
+        SPrivateFolderFailure wrong;
         const QString folder = subFolder.isEmpty() ? base : base + QLatin1Char('/') + subFolder;
         int fd = privateFolderEnsure(base, &wrong);
         if (fd >= 0 && folder != base) {
@@ -122,20 +137,24 @@ int OpenPrivateUserFolder(const QString& subFolder, QString* path, QString* reas
                 *path = folder;
             return fd;
         }
-        if (why.isEmpty())
+        if (why.IsEmpty())
             why = wrong;
     }
-    if (reason)
-        *reason = why;
+    if (failure)
+        *failure = why;
     return -1;
 }
 
 QString PrivateUserFolder(const QString& subFolder, QString* reason, EPrivateFiles files)
 {
     QString folder;
-    const int fd = OpenPrivateUserFolder(subFolder, &folder, reason, files);
-    if (fd < 0)
+    SPrivateFolderFailure failure;
+    const int fd = OpenPrivateUserFolder(subFolder, &folder, &failure, files);
+    if (fd < 0) {
+        if (reason)
+            *reason = failure.Text();
         return QString();
+    }
     ::close(fd);
     return folder;
 }

@@ -19,22 +19,41 @@
 
 namespace Helper {
 
-// This user's own folder for files only this program reads back (single
-// instance lock and socket, probe results, frames of a load): the runtime
-// folder ($XDG_RUNTIME_DIR) when it is the user's own and private, and the
-// user's cache folder ($XDG_CACHE_HOME or ~/.cache), each + "/quorvel" and
-// the given sub-folder, made 0700 where missing. Small files take the runtime
-// folder first; large ones the cache folder, as the runtime folder is
-// usually a small one in memory. A folder that is not a folder of this
-// user's, private (no link, no other owner, no access for others), is never
-// used. Empty when none can be had; `reason` then names the folder and what
-// is wrong with it.
-enum class EPrivateFiles { eSmall, eLarge };
+// This user's own folder for files only this program reads back (probe
+// results, frames of a load, the single instance lock and socket): the
+// runtime folder ($XDG_RUNTIME_DIR) when it is the user's own and private,
+// and the user's cache folder ($XDG_CACHE_HOME or ~/.cache), each +
+// "/quorvel" and the given sub-folder, made 0700 where missing. Small files
+// take the runtime folder first; large ones the cache folder, as the runtime
+// folder is usually a small one in memory. What every start of the user must
+// find in the same place, however the user logged in (a desktop session, ssh,
+// su or cron, with or without those variables), lives in ~/.cache/quorvel
+// only. A folder that is not a folder of this user's (a link, a file, another
+// owner's) is never used; one of the user's own that others may enter (as a
+// restore from a backup or a umask leaves it) is made private (0700) through
+// its descriptor first. Empty when none can be had; `reason` then names the
+// folder and what is wrong with it.
+enum class EPrivateFiles { eSmall, eLarge, eEveryLogin };
 QString PrivateUserFolder(const QString& subFolder, QString* reason = nullptr,
                           EPrivateFiles files = EPrivateFiles::eSmall);
+
+// Why no private folder could be had: the folder and what is wrong with it,
+// put into words when asked, in the language of that moment (a start finds
+// out before its translations are loaded).
+struct SPrivateFolderFailure {
+    QString folder;
+    // A text of the "PrivateFolder" context, untranslated; null: `error`
+    // says what is wrong.
+    const char* what = nullptr;
+    int error = 0;
+
+    bool IsEmpty() const { return folder.isEmpty(); }
+    QString Text() const;
+};
+
 // The same folder opened (the descriptor the caller closes, -1 when none),
 // for a caller that works through it; `path` gets its name.
-int OpenPrivateUserFolder(const QString& subFolder, QString* path, QString* reason = nullptr,
+int OpenPrivateUserFolder(const QString& subFolder, QString* path, SPrivateFolderFailure* failure = nullptr,
                           EPrivateFiles files = EPrivateFiles::eSmall);
 
 class PrivateFolder

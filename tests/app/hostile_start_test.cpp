@@ -127,11 +127,12 @@ TEST(HostileStart, ConnectionsHeldOpenOnTheInstanceChannelLeaveLaterStartsArrivi
 
     // The later start hands its file over and ends, instead of becoming a
     // second instance on the same user folder.
-    RunningProgram second(kHostileStartProgram, {"photo.jpg"}, env);
+    const QString photo = env.root() + "/photo.jpg";
+    RunningProgram second(kHostileStartProgram, {photo}, env);
     const bool ended = second.endsWithin(30000);
     EXPECT_TRUE(ended) << second.output().toStdString();
     if (ended) {
-        EXPECT_TRUE(first->waitForOutput("\nMessage received: photo.jpg\n")) << first->output().toStdString();
+        EXPECT_TRUE(first->waitForOutput("\nMessage received: " + photo + "\n")) << first->output().toStdString();
     }
     EXPECT_EQ(::kill(pid_t(first->processId()), 0), 0);
     CloseConnections(held);

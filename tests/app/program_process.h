@@ -52,8 +52,9 @@ public:
     QString home() const { return m_root.path() + "/home"; }
     QString root() const { return m_root.path(); }
     QString userFile(const QString& name) const { return home() + "/Quorvel 1/" + name; }
-    // Where the single-instance channel's lock and socket are.
-    QString channelFolder() const { return m_root.path() + "/run/quorvel/instance"; }
+    // Where the single-instance channel's lock and socket are: in the user's
+    // cache folder, with or without a runtime folder.
+    QString channelFolder() const { return home() + "/.cache/quorvel/instance"; }
     void set(const QString& name, const QString& value) { m_environment.insert(name, value); }
     void unset(const QString& name) { m_environment.remove(name); }
     const QProcessEnvironment& environment() const { return m_environment; }

@@ -127,22 +127,25 @@ TEST(SecondStart, HandsItsCommandLineToTheFirstAndEnds)
     env.unset("LD_PRELOAD");
     ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
 
-    const FinishedRun second = RunToEnd(kProgram, {"a", "b"}, env);
+    // Relative names are the later start's own folder's; two that are no
+    // pictures are quoted, each whole.
+    const FinishedRun second = RunToEnd(kProgram, {"a", "b"}, env, env.root());
     EXPECT_EQ(second.exitCode, 0);
+    const QString joined = "\"" + env.root() + "/a\" \"" + env.root() + "/b\"";
     const QString log = ReadFile(env.userFile("startup.log"));
     EXPECT_TRUE(HasLinesInOrder(log, {"Programm-Version: 1.16.3734\n", "Application already running: terminating\n",
-                                      "SendMessage: a b\n"}))
+                                      "SendMessage: " + joined + "\n"}))
         << log.toStdString();
     EXPECT_FALSE(log.contains("Selected Locale"));
-    EXPECT_TRUE(first.waitForOutput("\nMessage received: a b\n")) << first.output().toStdString();
-    // "a b" names no file: the later start waits until that warning is answered.
-    first.tell("answer a b");
+    EXPECT_TRUE(first.waitForOutput("\nMessage received: " + joined + "\n")) << first.output().toStdString();
+    // They name no file: the later start waits until that warning is answered.
+    first.tell("answer " + joined);
 
-    // A message longer than the channel holds arrives cut to 4,095 bytes.
-    ASSERT_EQ(RunToEnd(kProgram, {QString(5000, 'x')}, env).exitCode, 0);
-    EXPECT_TRUE(first.waitForOutput("\nMessage received: " + QString(4095, 'x') + "\n"))
-        << first.output().toStdString();
-    EXPECT_FALSE(first.output().contains(QString(4096, 'x')));
+    // A message longer than the 4,095 bytes the channel once held arrives
+    // whole.
+    const QString longName = env.root() + "/" + QString(5000, 'x');
+    ASSERT_EQ(RunToEnd(kProgram, {longName}, env).exitCode, 0);
+    EXPECT_TRUE(first.waitForOutput("\nMessage received: " + longName + "\n")) << first.output().toStdString();
 }
 
 TEST(SecondStart, RightAfterTheFirstStillArrives)
@@ -156,9 +159,9 @@ TEST(SecondStart, RightAfterTheFirstStillArrives)
            waited.elapsed() < kProcessTimeoutMs)
         QThread::msleep(5);
 
-    const FinishedRun second = RunToEnd(kProgram, {"b.png"}, env);
+    const FinishedRun second = RunToEnd(kProgram, {env.root() + "/b.png"}, env);
     EXPECT_EQ(second.exitCode, 0);
-    EXPECT_TRUE(first.waitForOutput("\nMessage received: b.png\n")) << first.output().toStdString();
+    EXPECT_TRUE(first.waitForOutput("\nMessage received: " + env.root() + "/b.png\n")) << first.output().toStdString();
 }
 
 // What a later start says and its exit code match what the first instance
@@ -175,23 +178,26 @@ TEST(SecondStart, WhatItSaysMatchesWhatAStoppedFirstDoes)
     const pid_t firstId = pid_t(first.processId());
 
     ASSERT_EQ(::kill(firstId, SIGSTOP), 0);
-    const FinishedRun handed = RunToEnd(kProgram, {"c.png"}, env);
+    const QString handedName = env.root() + "/c.png";
+    const FinishedRun handed = RunToEnd(kProgram, {handedName}, env);
     EXPECT_EQ(handed.exitCode, 0);
     EXPECT_TRUE(handed.errors.contains("Handed over; the running program is busy")) << handed.errors.toStdString();
     EXPECT_TRUE(ReadFile(env.userFile("startup.log")).contains("SendMessage: handed over, the running instance is busy"));
     ASSERT_EQ(::kill(firstId, SIGCONT), 0);
-    EXPECT_TRUE(first.waitForOutput("\nMessage received: c.png\n")) << first.output().toStdString();
+    EXPECT_TRUE(first.waitForOutput("\nMessage received: " + handedName + "\n")) << first.output().toStdString();
 
     ASSERT_EQ(::kill(firstId, SIGSTOP), 0);
     const std::vector<int> held = HoldConnections(InstanceChannel(env), 2000, true);
     EXPECT_FALSE(held.empty());
-    const FinishedRun lost = RunToEnd(kProgram, {"d.png"}, env);
+    const QString lostName = env.root() + "/d.png";
+    const FinishedRun lost = RunToEnd(kProgram, {lostName}, env);
     EXPECT_EQ(lost.exitCode, 1);
     EXPECT_TRUE(lost.errors.contains("nothing was handed over")) << lost.errors.toStdString();
     EXPECT_TRUE(ReadFile(env.userFile("startup.log")).contains("SendMessage failed"));
     ASSERT_EQ(::kill(firstId, SIGCONT), 0);
     CloseConnections(held);
-    EXPECT_FALSE(first.waitForOutput("\nMessage received: d.png\n", 1, 5000)) << first.output().toStdString();
+    EXPECT_FALSE(first.waitForOutput("\nMessage received: " + lostName + "\n", 1, 5000))
+        << first.output().toStdString();
     EXPECT_EQ(::kill(firstId, 0), 0);
 }
 
@@ -206,11 +212,11 @@ TEST(SecondStart, AfterTheFirstWasKilledIsAFirstInstance)
     ASSERT_FALSE(QDir(env.channelFolder()).entryList({"QUORVEL_1_2_*"}, QDir::System).isEmpty())
         << "the killed instance should leave its socket behind";
 
-    RunningProgram next(kProgram, {"a"}, env);
+    RunningProgram next(kProgram, {env.root() + "/a"}, env);
     ASSERT_TRUE(next.waitForStarted()) << next.output().toStdString();
     const QString log = ReadFile(env.userFile("startup.log"));
     EXPECT_FALSE(log.contains("Application already running"));
-    EXPECT_TRUE(log.contains("Argc: 2 Argv: a\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Argc: 2 Argv: " + env.root() + "/a\n")) << log.toStdString();
 }
 
 TEST(SecondStart, WhileTheStartsFailureNoticeWaitsIsNamedInTheProgressWindow)

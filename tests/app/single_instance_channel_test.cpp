@@ -74,26 +74,30 @@ TEST(SingleInstanceChannel, TheFirstListensALaterStartFindsIt)
     EXPECT_FALSE(second.isListening());
 }
 
-TEST(SingleInstanceChannel, MessagesArriveWholeUpToTheCapacity)
+// Whole, up to the capacity, and letters of several bytes too; a message
+// longer than that is not sent at all, never cut.
+TEST(SingleInstanceChannel, MessagesArriveWholeUpToTheCapacityAndLongerOnesNotAtAll)
 {
     const QString nonLatin = QString::fromUtf8("Bild ä ö ü ß 東京 ☀.png");
-    const struct {
-        QString sent;
-        QString received;
-    } cases[] = {
-        {"a b", "a b"},
-        {"", ""},
-        {nonLatin, nonLatin},
-        {QString(4095, 'x'), QString(4095, 'x')},
-        {QString(5000, 'x'), QString(4095, 'x')},
-    };
+    const int capacity = SingleInstanceChannel::kMessageCapacity;
+    // Three bytes a letter, the last of them across the old limit of 4,095.
+    const QString wide = QString(1365, QChar(0x6771)) + "x";
+    const QString full = QString(capacity - 3, 'x') + QChar(0x6771);
+    const QString sent[] = {"a b", "", nonLatin, QString(5000, 'x'), wide, full};
     SingleInstanceChannel first(kId);
-    for (const auto& c : cases) {
+    for (const QString& message : sent) {
         QSignalSpy spy(&first, &SingleInstanceChannel::messageAvailable);
-        std::future<HandOver> start = StartLater(c.sent);
+        std::future<HandOver> start = StartLater(message);
         ASSERT_EQ(Finished(start), kTaken);
-        EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{c.received}) << c.sent.left(20).toStdString();
+        EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{message}) << message.left(20).toStdString();
     }
+
+    QSignalSpy spy(&first, &SingleInstanceChannel::messageAvailable);
+    std::future<HandOver> tooLong = StartLater(QString(capacity - 2, 'x') + QChar(0x6771));
+    EXPECT_EQ(Finished(tooLong), SingleInstanceChannel::eTOO_LONG);
+    std::future<HandOver> next = StartLater("next");
+    ASSERT_EQ(Finished(next), kTaken);
+    EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{"next"});
 }
 
 TEST(SingleInstanceChannel, TwoQuickStartsBothArrive)

@@ -1,12 +1,15 @@
 // A file given on the command line, to the first start or handed over by a
-// later one: opened as its name is written, and refused for the same reason
-// the menu gives.
+// later one: opened as its name is written, each argument whole, a relative
+// name in the folder the start was made in, every name of a long command
+// line; and refused for the same reason the menu gives.
 
 #include "tests/app/program_process.h"
 #include "tests/support/hostile_files.h"
 #include "tests/video/video_test_support.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +116,117 @@ TEST(StartArgument, ASourceThatIsNoFileIsRefusedWithTheMenusReasonOnEveryStart)
         EXPECT_FALSE(first.output().contains(kStartArgumentVideoMark)) << startArgumentLines(first);
         EXPECT_FALSE(first.endsWithin(0));
     }
+}
+
+// A small JPEG picture of one colour.
+void startArgumentPicture(const QString& path, Qt::GlobalColor colour)
+{
+    QImage picture(64, 48, QImage::Format_RGB888);
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(path, "JPEG")) << path.toStdString();
+}
+
+// A picture named "a.jpg b.jpg" beside "a.jpg": one argument is one name, the
+// first start's and a later start's alike; only several arguments are
+// several pictures, each of them whole.
+TEST(StartArgument, AnArgumentIsOneNameWhateverBlanksItHolds)
+{
+    ProgramEnvironment env;
+    const QString folder = env.root();
+    const QString blank = folder + "/a.jpg b.jpg";
+    startArgumentPicture(blank, Qt::darkGreen);
+    startArgumentPicture(folder + "/a.jpg", Qt::darkRed);
+    const QString loaded = "Load: " + blank + "\n";
+
+    env.set("LD_PRELOAD", kBoxHand);
+    RunningProgram first(kProgram, {"a.jpg b.jpg"}, env, folder);
+    env.unset("LD_PRELOAD");
+    EXPECT_TRUE(first.waitForOutput(loaded, 1, kStartArgumentWaitMs)) << startArgumentLines(first);
+
+    EXPECT_EQ(RunToEnd(kProgram, {"a.jpg b.jpg"}, env, folder).exitCode, 0);
+    EXPECT_TRUE(first.waitForOutput(loaded, 2, kStartArgumentWaitMs)) << startArgumentLines(first);
+
+    // Two arguments: a series whose first picture (the one it shows) is the
+    // whole first name.
+    EXPECT_EQ(RunToEnd(kProgram, {"a.jpg b.jpg", "a.jpg"}, env, folder).exitCode, 0);
+    EXPECT_TRUE(first.waitForOutput("Message received: \"" + blank + "\" \"" + folder + "/a.jpg\"\n", 1,
+                                    kStartArgumentWaitMs))
+        << startArgumentLines(first);
+    EXPECT_TRUE(first.waitForOutput(loaded, 3, kStartArgumentWaitMs)) << startArgumentLines(first);
+
+    EXPECT_FALSE(first.output().contains("Load: " + folder + "/a.jpg\n")) << startArgumentLines(first);
+    EXPECT_FALSE(first.output().contains("BoxHand shown")) << startArgumentLines(first);
+}
+
+// A relative name means the folder the start was made in, also where the
+// program's own folder holds a file of that name; one missing there is
+// named with that folder.
+TEST(StartArgument, ARelativeNameIsLookedUpInTheFolderTheStartWasMadeIn)
+{
+    ProgramEnvironment env;
+    env.set("LC_ALL", "de_DE.UTF-8");
+    const QString relative = "images/quorvelback.png";
+    ASSERT_TRUE(QFileInfo::exists(QString(QUORVEL_PROGRAM_DIR) + "/" + relative));
+    const QString empty = env.root() + "/empty";
+    ASSERT_TRUE(QDir().mkpath(empty));
+    const QString missing = "Warnung|Die Quelldatei wurde nicht gefunden: " + empty + "/" + relative;
+
+    env.set("LD_PRELOAD", kBoxHand);
+    RunningProgram first(kProgram, {relative}, env, empty);
+    env.unset("LD_PRELOAD");
+    ASSERT_TRUE(first.waitForOutput("BoxHand shown: " + missing + "\n", 1, kStartArgumentWaitMs))
+        << startArgumentLines(first);
+    first.tell("answer " + relative);
+
+    // A later start from there, the first's own folder being the program's.
+    EXPECT_EQ(RunToEnd(kProgram, {relative}, env, empty).exitCode, 0);
+    ASSERT_TRUE(first.waitForOutput("BoxHand shown: " + missing + "\n", 2, kStartArgumentWaitMs))
+        << startArgumentLines(first);
+    first.tell("answer " + relative);
+    EXPECT_FALSE(first.output().contains("Load: ")) << startArgumentLines(first);
+}
+
+// 24 pictures with long names, 6 KB of them with their folder: every name
+// reaches the first whole. Names too long for one message are all named by
+// the later start, which hands over none and says so in its exit code.
+TEST(StartArgument, EveryNameOfALongCommandLineReachesTheFirstOrIsNamed)
+{
+    ProgramEnvironment env;
+    const QString folder = env.root() + "/Bilder für später";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList names;
+    QStringList paths;
+    for (int i = 1; i <= 24; ++i) {
+        names << QString(180, 'p') + QString("_%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        paths << folder + "/" + names.last();
+        startArgumentPicture(paths.last(), Qt::darkYellow);
+    }
+    ASSERT_GT(paths.join(' ').toUtf8().size(), 4095 + 1024);
+
+    env.set("LD_PRELOAD", kBoxHand);
+    RunningProgram first(kProgram, {}, env);
+    env.unset("LD_PRELOAD");
+    ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
+    EXPECT_EQ(RunToEnd(kProgram, names, env, folder).exitCode, 0);
+    EXPECT_TRUE(first.waitForOutput("\nMessage received: " + paths.join(' ') + "\n", 1, kStartArgumentWaitMs))
+        << startArgumentLines(first);
+    EXPECT_TRUE(first.waitForOutput("Load: " + paths.first() + "\n", 1, kStartArgumentWaitMs))
+        << startArgumentLines(first);
+
+    // 1,300 names in a folder 3,500 characters deep: 4.5 MiB once absolute.
+    QString deep = env.root();
+    for (int level = 0; level < 14; ++level)
+        deep += "/" + QString(249, QChar('a' + level));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    QStringList many;
+    for (int i = 0; i < 1300; ++i)
+        many << QString("n%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+    const FinishedRun tooLong = RunToEnd(kProgram, many, env, deep);
+    EXPECT_EQ(tooLong.exitCode, 1);
+    EXPECT_TRUE(tooLong.errors.contains("none was handed over")) << tooLong.errors.left(500).toStdString();
+    for (const QString& name : {many.first(), many.last()})
+        EXPECT_TRUE(tooLong.errors.contains("\n" + name + "\n")) << name.toStdString();
+    EXPECT_FALSE(first.waitForOutput("Message received: " + deep, 1, 3000)) << startArgumentLines(first);
 }
 
 }  // namespace

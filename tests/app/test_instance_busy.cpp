@@ -51,7 +51,8 @@ TEST(InstanceBusy, ALaterStartWaitsForAFirstThatTakesNoConnectionAndNeverRunsBes
     const std::vector<int> held = HoldConnections(channel, 2000, true);
     EXPECT_FALSE(held.empty());
 
-    RunningProgram second(kProgram, {"photo.jpg"}, env);
+    const QString photo = env.root() + "/photo.jpg";
+    RunningProgram second(kProgram, {photo}, env);
     // Longer than a start waits for a connection at a time.
     QThread::msleep(5000);
     ASSERT_EQ(::kill(pid_t(first.processId()), SIGCONT), 0);
@@ -63,10 +64,11 @@ TEST(InstanceBusy, ALaterStartWaitsForAFirstThatTakesNoConnectionAndNeverRunsBes
     EXPECT_TRUE(ended) << second.output().toStdString();
     EXPECT_FALSE(second.output().contains("Startup-Time")) << second.output().toStdString();
     if (second.exitCode() == 0) {
-        EXPECT_TRUE(first.waitForOutput("\nMessage received: photo.jpg\n")) << first.output().toStdString();
+        EXPECT_TRUE(first.waitForOutput("\nMessage received: " + photo + "\n")) << first.output().toStdString();
     } else {
         EXPECT_EQ(second.exitCode(), 1);
-        EXPECT_FALSE(first.waitForOutput("\nMessage received: photo.jpg\n", 1, 5000)) << first.output().toStdString();
+        EXPECT_FALSE(first.waitForOutput("\nMessage received: " + photo + "\n", 1, 5000))
+            << first.output().toStdString();
     }
     // The first still holds the one channel.
     EXPECT_FALSE(InstanceChannel(env).isEmpty());

@@ -1,13 +1,16 @@
-// Where the single-instance channel lives when there is no runtime folder: in
-// the user's own private folder, never in the folder a start is called from
-// and never where another user can write or listen. Where no such folder can
-// be had, the start says so and does not run.
+// Where the single-instance channel lives: in the user's own private folder,
+// the same one whether or not a start has a runtime folder, never in the
+// folder a start is called from and never where another user can write or
+// listen. A folder of the user's own that others may enter is made private;
+// where no private folder can be had, the program runs on its own and says
+// so once, in the window's language.
 
 #include "tests/app/program_process.h"
 #include "tests/support/other_user.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -106,35 +109,184 @@ TEST(InstancePlace, WithoutARuntimeFolderTheChannelIsInTheUsersOwnFolder)
         RunningProgram second(kProgram, {start.file}, env, start.folder);
         ASSERT_TRUE(second.endsWithin(30000)) << "a second instance runs";
         EXPECT_EQ(second.exitCode(), 0);
-        EXPECT_TRUE(first.waitForOutput(QString("\nMessage received: ") + start.file + "\n"))
-            << first.output().toStdString();
+        // The name is the later start's own folder's.
+        const QString name = start.folder + "/" + start.file;
+        EXPECT_TRUE(first.waitForOutput("\nMessage received: " + name + "\n")) << first.output().toStdString();
         // It names no file there: the next start waits for that word.
-        first.tell(QString("answer ") + start.file);
+        first.tell("answer " + name);
     }
     EXPECT_EQ(::accept(listener, nullptr, nullptr), -1) << "the other user's socket got a start";
     ::close(listener);
     EXPECT_TRUE(placeChannelEntries(env.home()).isEmpty());
 }
 
-TEST(InstancePlace, WithoutAPrivateFolderTheStartSaysSoAndDoesNotRun)
+// Logged in with a runtime folder or without one (ssh, su, cron), a later
+// start finds the first and hands over, and never runs beside it.
+TEST(InstancePlace, ALaterStartFindsTheFirstWhetherOrNotEitherHasARuntimeFolder)
 {
-    ProgramEnvironment env;
-    env.set("LC_ALL", "de_DE.UTF-8");
-    env.unset("XDG_RUNTIME_DIR");
-    // The user's cache folder for the program is a file: no folder of its own.
-    ASSERT_TRUE(QDir().mkpath(env.home() + "/.cache"));
-    QFile blocker(env.home() + "/.cache/quorvel");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    for (const bool firstHasRuntime : {true, false}) {
+        SCOPED_TRACE(firstHasRuntime ? "the first with a runtime folder" : "the later start with one");
+        ProgramEnvironment env;
+        const QString runtime = env.root() + "/run";
+        if (!firstHasRuntime)
+            env.unset("XDG_RUNTIME_DIR");
+        env.set("LD_PRELOAD", kBoxHand);
+        RunningProgram first(kProgram, {}, env);
+        env.unset("LD_PRELOAD");
+        ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
 
+        if (firstHasRuntime)
+            env.unset("XDG_RUNTIME_DIR");
+        else
+            env.set("XDG_RUNTIME_DIR", runtime);
+        const QString name = env.root() + "/a.png";
+        RunningProgram later(kProgram, {name}, env);
+        ASSERT_TRUE(later.endsWithin(30000)) << "a second instance runs";
+        EXPECT_EQ(later.exitCode(), 0);
+        EXPECT_FALSE(later.output().contains("Startup-Time")) << later.output().toStdString();
+        EXPECT_TRUE(first.waitForOutput("\nMessage received: " + name + "\n")) << first.output().toStdString();
+    }
+}
+
+// The user's folder of the program left open to others, as a restore from a
+// backup or a umask leaves it: made private, and the channel works in it.
+TEST(InstancePlace, AFolderOfTheUsersOwnThatOthersMayEnterIsMadePrivate)
+{
+    const struct {
+        const char* name;
+        mode_t cache;
+        mode_t instance;  // 0: not there
+    } cases[] = {{"0755", 0755, 0}, {"0775 with its instance folder 0777", 0775, 0777}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramEnvironment env;
+        env.unset("XDG_RUNTIME_DIR");
+        const QString cache = env.home() + "/.cache/quorvel";
+        ASSERT_TRUE(QDir().mkpath(cache));
+        ASSERT_EQ(::chmod(QFile::encodeName(cache).constData(), c.cache), 0);
+        if (c.instance != 0) {
+            ASSERT_TRUE(QDir().mkpath(cache + "/instance"));
+            ASSERT_EQ(::chmod(QFile::encodeName(cache + "/instance").constData(), c.instance), 0);
+        }
+
+        env.set("LD_PRELOAD", kBoxHand);
+        RunningProgram first(kProgram, {}, env);
+        env.unset("LD_PRELOAD");
+        ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
+        for (const QString& folder : {cache, cache + "/instance"}) {
+            struct stat status {};
+            EXPECT_TRUE(::lstat(QFile::encodeName(folder).constData(), &status) == 0 &&
+                        (status.st_mode & 07777) == 0700)
+                << folder.toStdString();
+        }
+        const QString name = env.root() + "/a.png";
+        const FinishedRun later = RunToEnd(kProgram, {name}, env);
+        EXPECT_EQ(later.exitCode, 0);
+        EXPECT_TRUE(first.waitForOutput("\nMessage received: " + name + "\n")) << first.output().toStdString();
+        EXPECT_FALSE(first.output().contains("BoxHand shown: Warnung|Quorvel findet")) << first.output().toStdString();
+    }
+}
+
+// The words of the notice that a start runs without its channel.
+struct SPlaceNotice {
+    const char* locale;
+    QString box;
+    QString notAFolder;
+    QString notPrivate;
+};
+
+const SPlaceNotice kPlaceNotices[] = {
+    {"de_DE.UTF-8",
+     "Warnung|Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen "
+     "seinen Programmstarts. Weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.  ",
+     "kein Ordner, sondern eine Verknüpfung oder Datei",
+     "kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)"},
+    {"en_GB.UTF-8",
+     "Warning|Quorvel finds no folder of its own, protected from other users, for the connection between its "
+     "starts. Further starts of the program therefore each open a window of their own.  ",
+     "not a folder but a link or a file", "not a private folder of this user (another owner or other permissions)"},
+    {"fr_FR.UTF-8",
+     "Avertissement|Quorvel ne trouve aucun dossier à lui, protégé des autres utilisateurs, pour la liaison entre "
+     "ses démarrages. Chaque nouveau démarrage du programme ouvre donc sa propre fenêtre.  ",
+     "pas un dossier mais un lien ou un fichier",
+     "pas un dossier privé de cet utilisateur (autre propriétaire ou autres droits)"},
+};
+
+// A start without a private folder for its channel: shows the notice with
+// what is wrong with the folder, once, and then loads its picture in a
+// window of its own; so does a later start.
+void placeRunsOnItsOwn(ProgramEnvironment& env, const SPlaceNotice& words, const QString& reason)
+{
+    const QString picture = env.root() + "/good.png";
+    if (!QFileInfo::exists(picture)) {
+        QImage image(64, 48, QImage::Format_RGB888);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(picture));
+    }
+    const QString shown = "BoxHand shown: " + words.box + env.home() + "/.cache/quorvel: " + reason + "\n";
+    env.set("LC_ALL", words.locale);
     env.set("LD_PRELOAD", kBoxHand);
-    RunningProgram start(kProgram, {"a.png"}, env);
-    ASSERT_TRUE(start.waitForOutput("BoxHand shown: Fehler|Quorvel kann nicht starten: ")) << start.output().toStdString();
-    EXPECT_TRUE(start.output().contains(env.home() + "/.cache/quorvel")) << start.output().toStdString();
-    start.tell("answer Quorvel kann nicht starten");
-    ASSERT_TRUE(start.endsWithin(30000)) << start.output().toStdString();
-    EXPECT_EQ(start.exitCode(), 1);
-    EXPECT_FALSE(start.output().contains("Startup-Time")) << start.output().toStdString();
+    RunningProgram first(kProgram, {picture}, env);
+    RunningProgram later(kProgram, {picture}, env);
+    env.unset("LD_PRELOAD");
+    for (RunningProgram* start : {&first, &later}) {
+        ASSERT_TRUE(start->waitForOutput(shown)) << start->output().toStdString();
+        start->tell("answer " + reason);
+        EXPECT_TRUE(start->waitForOutput("Load: " + picture + "\n")) << start->output().toStdString();
+    }
+    for (RunningProgram* start : {&first, &later}) {
+        EXPECT_FALSE(start->endsWithin(1000)) << start->output().toStdString();
+        EXPECT_EQ(start->output().count("BoxHand shown: "), 1) << start->output().toStdString();
+        EXPECT_FALSE(start->output().contains("Message received")) << start->output().toStdString();
+    }
+}
+
+TEST(InstancePlace, WithoutAPrivateFolderTheProgramRunsOnItsOwnAndSaysSoInTheWindowsLanguage)
+{
+    for (const SPlaceNotice& words : kPlaceNotices) {
+        SCOPED_TRACE(words.locale);
+        ProgramEnvironment env;
+        env.unset("XDG_RUNTIME_DIR");
+        // The user's cache folder for the program is a file: no folder of
+        // its own.
+        ASSERT_TRUE(QDir().mkpath(env.home() + "/.cache"));
+        QFile blocker(env.home() + "/.cache/quorvel");
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        placeRunsOnItsOwn(env, words, words.notAFolder);
+    }
+
+    // A link there is not followed, nor is the open folder it leads to made
+    // private.
+    ProgramEnvironment env;
+    const QString open = env.root() + "/open";
+    ASSERT_TRUE(QDir().mkpath(open) && QDir().mkpath(env.home() + "/.cache"));
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+    ASSERT_TRUE(QFile::link(open, env.home() + "/.cache/quorvel"));
+    placeRunsOnItsOwn(env, kPlaceNotices[0], kPlaceNotices[0].notAFolder);
+    struct stat status {};
+    EXPECT_TRUE(::stat(QFile::encodeName(open).constData(), &status) == 0 && (status.st_mode & 07777) == 0755);
+    EXPECT_TRUE(QDir(open).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+TEST(InstancePlace, AnotherUsersFolderIsNeverMadePrivateNorUsed)
+{
+    OTHER_USER_REQUIRED();
+    for (const SPlaceNotice& words : kPlaceNotices) {
+        SCOPED_TRACE(words.locale);
+        ProgramEnvironment env;
+        const QString cache = env.home() + "/.cache/quorvel";
+        ASSERT_TRUE(QDir().mkpath(cache));
+        const QByteArray native = QFile::encodeName(cache);
+        ASSERT_EQ(::chmod(native.constData(), 0755), 0);
+        ASSERT_EQ(::lchown(native.constData(), testsupport::kOtherUserId, testsupport::kOtherUserId), 0);
+        placeRunsOnItsOwn(env, words, words.notPrivate);
+        struct stat status {};
+        ASSERT_EQ(::lstat(native.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0755u);
+        EXPECT_EQ(status.st_uid, testsupport::kOtherUserId);
+        EXPECT_TRUE(QDir(cache).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    }
 }
 
 }  // namespace

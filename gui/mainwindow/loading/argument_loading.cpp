@@ -7,7 +7,6 @@
 
 #include "gui/mainwindow/main_window.h"
 
-#include "app/command_line.h"
 #include "app/statistic.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
@@ -169,6 +168,11 @@ void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
         raw->SaveGroupStates();
 
     const bool rawRequested = takeArgumentRawSwitch(argument);
+    // One name is taken whole, whatever it holds; only several are pictures
+    // of one series.
+    QStringList names = StartArguments(argument);
+    if (names.size() == 1)
+        argument = names.first();
     if (rawRequested) {
         MP_UI_SetRawDevelopmentMode(1);
     } else if (rawOnImport) {
@@ -198,7 +202,8 @@ void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
         ImportInterchangeFile(argument, atStartUp);
     } else if (!argument.isEmpty()) {
         argument.replace('\\', '/');
-        const QStringList paths = SplitImagePaths(argument);
+        names.replaceInStrings(QStringLiteral("\\"), QStringLiteral("/"));
+        const QStringList paths = ImagePaths(names);
         if (paths.size() == 1 && paths.first() == argument && !QFileInfo::exists(argument)) {
             ShowUnreadableArgument(argument);
         } else if (paths.size() == 1 && paths.first() == argument) {

@@ -4,7 +4,6 @@
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
-#include "app/command_line.h"
 #include "app/statistic.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
@@ -358,24 +357,57 @@ TEST_F(ArgumentsDrop, SeveralPathsBecomeOneSeries)
     EXPECT_EQ(LoadedPaths(), QStringList{File("a.jpg")});
 }
 
-TEST(ArgumentPaths, SplitAtEveryBlankAfterAnImageExtension)
+// The plain form, as starts of every version send it where it is clear:
+// cut at every blank after an image extension, the rest one more name.
+TEST(ArgumentPaths, APlainTextIsCutAtEveryBlankAfterAnImageExtension)
 {
     struct Case {
-        QString argument;
-        QStringList paths;
+        QString joined;
+        QStringList names;
     };
     const Case cases[] = {
         {"/x/a.jpg /x/b.jpg", {"/x/a.jpg", "/x/b.jpg"}},
         {"/my photos/a.jpeg /my photos/b.jpeg", {"/my photos/a.jpeg", "/my photos/b.jpeg"}},
         {"/x/a.tif32 /x/b.TIF /x/c.png", {"/x/a.tif32", "/x/b.TIF", "/x/c.png"}},
         {"/x/a.jpg.png", {"/x/a.jpg.png"}},
-        {"/x/a.srw", {"/x/a.srw"}},
-        {"/x/a.jpg notes", {"/x/a.jpg"}},
-        {"/x/clip.mp4", {}},
+        {"/x/a.jpg notes", {"/x/a.jpg", "notes"}},
+        {"/x/my clip.mp4", {"/x/my clip.mp4"}},
+        // Not the quoted form: taken as it stands.
+        {"\"/x/a.jpg", {"\"/x/a.jpg"}},
         {"", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SplitImagePaths(c.argument), c.paths) << c.argument.toStdString();
+        EXPECT_EQ(StartArguments(c.joined), c.names) << c.joined.toStdString();
+    EXPECT_EQ(ImagePaths({"/x/a.jpg", "notes", "/x/clip.mp4", "/x/b.PNG"}), QStringList({"/x/a.jpg", "/x/b.PNG"}));
+}
+
+// Whatever the names hold, each comes back whole; the plain form stays
+// wherever it is clear, so that a running earlier version reads it too.
+TEST(ArgumentPaths, EveryNameComesBackWholeFromTheJoinedText)
+{
+    struct Case {
+        QStringList arguments;
+        QString joined;
+    };
+    const Case cases[] = {
+        {{"/x/a.jpg", "/x/b.jpg"}, "/x/a.jpg /x/b.jpg"},
+        {{"/my photos/a.jpg"}, "/my photos/a.jpg"},
+        {{"/x/my clip.mp4"}, "/x/my clip.mp4"},
+        {{"/x/a.jpg b.jpg"}, "\"/x/a.jpg b.jpg\""},
+        {{"/x/a.jpg b.jpg", "/x/a.jpg"}, "\"/x/a.jpg b.jpg\" \"/x/a.jpg\""},
+        {{"/x/a.jpg \"b\".jpg"}, "\"/x/a.jpg \"\"b\"\".jpg\""},
+        {{"/x/a.mp4", "/x/b.mp4"}, "\"/x/a.mp4\" \"/x/b.mp4\""},
+        {{"-rawdevelopment", "/x/a.jpg b.jpg"}, "-rawdevelopment \"/x/a.jpg b.jpg\""},
+        {{"/x/a.jpg", ""}, "/x/a.jpg"},
+    };
+    for (const Case& c : cases) {
+        const QString joined = JoinedArguments(c.arguments);
+        EXPECT_EQ(joined, c.joined);
+        QStringList names = c.arguments;
+        names.removeAll("-rawdevelopment");
+        names.removeAll("");
+        EXPECT_EQ(StartArguments(joined.startsWith('-') ? joined.mid(16) : joined), names) << joined.toStdString();
+    }
 }
 
 TEST_F(ArgumentsDrop, AVideoArgumentOpensTheVideoAtStartAndFromASecondStart)
@@ -706,5 +738,6 @@ TEST_F(ArgumentsDrop, RelativePathsOnTheCommandLineBecomeAbsolute)
     ASSERT_TRUE(QDir::setCurrent(m_folder->path()));
     const QString joined = JoinedArguments({"-rawdevelopment", "a.png", "missing.png"});
     QDir::setCurrent(previous);
-    EXPECT_EQ(joined, "-rawdevelopment " + File("a.png") + " missing.png");
+    // A name missing there too: it is that folder's.
+    EXPECT_EQ(joined, "-rawdevelopment " + File("a.png") + " " + File("missing.png"));
 }
