@@ -57,8 +57,9 @@ TEST(PrivateFolder, AFileReplacedInASharedFolderIsWrittenThroughItsOwnFolderOnly
             QFile file(QFile::decodeName(temporaryName));
             return file.open(QIODevice::WriteOnly) && file.write("picture") == 7;
         });
-        // In the sticky folder the stranger may not move the user's folder.
-        EXPECT_EQ(swaps, sharedMode == 0777 ? 1 : 0);
+        // In the sticky folder the stranger may not move the user's folder;
+        // off root the "stranger" is the user and may.
+        EXPECT_EQ(swaps, sharedMode == 0777 || !testsupport::CanActAsOtherUser() ? 1 : 0);
         EXPECT_EQ(result, Helper::EReplaceResult::eWritten);
         EXPECT_TRUE(isRegularNotLink(target));
         EXPECT_EQ(privateFolderRead(target), "picture");
@@ -103,23 +104,34 @@ TEST(PrivateFolder, OnlyTheAbandonedFoldersOfThisUserAreRemoved)
     ASSERT_TRUE(QFile(shared + "/.run-killed/sub/v.mp4").open(QIODevice::WriteOnly));
     ASSERT_TRUE(QFile::link(place.precious(), shared + "/.run-killed/link"));
     // What is not such a folder stays: a user file and a link of that name,
-    // a folder others may enter, a folder of the stranger's.
+    // a folder others may enter.
     ASSERT_TRUE(QFile(shared + "/.run-file").open(QIODevice::WriteOnly));
     ASSERT_TRUE(QFile::link(place.elsewhere(), shared + "/.run-link"));
     ASSERT_TRUE(QDir().mkdir(shared + "/.run-open"));
-    ASSERT_TRUE(testsupport::AsOtherUser([name = QFile::encodeName(shared + "/.run-other")] {
-        return ::mkdir(name.constData(), 0700) == 0;
-    }));
     ASSERT_TRUE(QFile(place.elsewhere() + "/keep").open(QIODevice::WriteOnly));
 
     EXPECT_EQ(Helper::PrivateFolder::RemoveAbandoned(shared, ".run-"), 1);
     EXPECT_FALSE(QFileInfo::exists(shared + "/.run-killed"));
     EXPECT_TRUE(QFileInfo::exists(living->Path("a.mp4")));
-    for (const char* kept : {"/.run-file", "/.run-open", "/.run-other"})
+    for (const char* kept : {"/.run-file", "/.run-open"})
         EXPECT_TRUE(QFileInfo::exists(shared + kept)) << kept;
     EXPECT_TRUE(QFileInfo(shared + "/.run-link").isSymLink());
     EXPECT_TRUE(QFileInfo::exists(place.elsewhere() + "/keep"));
     EXPECT_EQ(privateFolderRead(place.precious()), "precious");
+}
+
+// A private folder of the stranger's by that name, its lock free, was never
+// this user's run's.
+TEST(PrivateFolder, AnotherUsersFolderIsNotTakenForAnAbandonedOne)
+{
+    OTHER_USER_REQUIRED();
+    testsupport::SharedPlace place;
+    ASSERT_TRUE(place.Made());
+    ASSERT_TRUE(testsupport::AsOtherUser([name = QFile::encodeName(place.shared() + "/.run-other")] {
+        return ::mkdir(name.constData(), 0700) == 0;
+    }));
+    EXPECT_EQ(Helper::PrivateFolder::RemoveAbandoned(place.shared(), ".run-"), 0);
+    EXPECT_TRUE(QFileInfo::exists(place.shared() + "/.run-other"));
 }
 
 // The user's private folder: the runtime folder when it is really private,
