@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -30,10 +31,17 @@ inline QByteArray InstanceChannel(const ProgramEnvironment& env)
 // Up to `count` connections to the channel that never send anything and
 // stay open until CloseConnections(); with `untilRefused`, no more once one
 // is refused (a first instance that takes none fills its queue soon, and each
-// further attempt would wait).
+// further attempt would wait). The socket is reached through its folder's
+// descriptor, as the program reaches it: below a long TMPDIR its whole name
+// does not fit in a socket address.
 inline std::vector<int> HoldConnections(const QByteArray& channel, int count, bool untilRefused = false)
 {
     std::vector<int> held;
+    const qsizetype slash = channel.lastIndexOf('/');
+    const int folder = ::open(channel.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return held;
+    const QByteArray reached = "/proc/self/fd/" + QByteArray::number(folder) + channel.mid(slash);
     for (int i = 0; i < count; ++i) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         if (fd < 0)
@@ -42,7 +50,7 @@ inline std::vector<int> HoldConnections(const QByteArray& channel, int count, bo
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, channel.constData(), sizeof address.sun_path - 1);
+        std::strncpy(address.sun_path, reached.constData(), sizeof address.sun_path - 1);
         if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
             held.push_back(fd);
             continue;
@@ -51,6 +59,7 @@ inline std::vector<int> HoldConnections(const QByteArray& channel, int count, bo
         if (untilRefused)
             break;
     }
+    ::close(folder);
     return held;
 }
 
