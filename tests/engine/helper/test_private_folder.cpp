@@ -127,11 +127,11 @@ TEST(PrivateFolder, AnotherUsersFolderIsNotTakenForAnAbandonedOne)
     OTHER_USER_REQUIRED();
     testsupport::SharedPlace place;
     ASSERT_TRUE(place.Made());
-    ASSERT_TRUE(testsupport::AsOtherUser([name = QFile::encodeName(place.shared() + "/.run-other")] {
+    ASSERT_TRUE(testsupport::AsOtherUser([name = QFile::encodeName(place.shared() + "/.run-other1")] {
         return ::mkdir(name.constData(), 0700) == 0;
     }));
     EXPECT_EQ(Helper::PrivateFolder::RemoveAbandoned(place.shared(), ".run-"), 0);
-    EXPECT_TRUE(QFileInfo::exists(place.shared() + "/.run-other"));
+    EXPECT_TRUE(QFileInfo::exists(place.shared() + "/.run-other1"));
 }
 
 // The user's private folder: the runtime folder when it is really private,
