@@ -125,7 +125,7 @@ TEST_F(JobChangesTest, AFullDiskIsNamedAsAFullDisk)
     QDir().mkpath(out);
     const QByteArray mountPoint = QFile::encodeName(out);
     if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
-        GTEST_SKIP() << "needs a mount, which only a run as root can make";
+        GTEST_SKIP() << "no disk can be mounted here";
     struct Unmount
     {
         QByteArray point;
