@@ -109,6 +109,10 @@ TEST(HostileStart, TheWindowComesWhateverTheUserFolderHolds)
 
 TEST(HostileStart, ConnectionsHeldOpenOnTheInstanceChannelLeaveLaterStartsArriving)
 {
+    // Room for the connections this test holds, above the common limit an
+    // ordinary user's session starts with.
+    testsupport::DescriptorLimit room(4096);
+    ASSERT_TRUE(room.active()) << "the hard limit of descriptors is below 4096";
     ProgramEnvironment env;
     std::unique_ptr<RunningProgram> first;
     {
@@ -123,6 +127,7 @@ TEST(HostileStart, ConnectionsHeldOpenOnTheInstanceChannelLeaveLaterStartsArrivi
 
     // 1,100 connections that never send anything and stay open.
     const std::vector<int> held = HoldConnections(channel, 1100);
+    EXPECT_FALSE(held.empty());
     QThread::msleep(2000);
 
     // The later start hands its file over and ends, instead of becoming a

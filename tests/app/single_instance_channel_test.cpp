@@ -3,6 +3,7 @@
 // of its own, while the first instance's event loop runs here.
 
 #include "app/single_instance_channel.h"
+#include "tests/app/instance_channel_connections.h"
 #include "tests/support/hostile_files.h"
 
 #include <QCoreApplication>
@@ -182,10 +183,8 @@ TEST(SingleInstanceChannel, ASocketLeftByAKilledInstanceIsTakenOver)
     const QByteArray path = QFile::encodeName(SingleInstanceChannel::socketPath(kId));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const ChannelAddress address(path);
+    ASSERT_EQ(::bind(fd, address.get(), address.size()), 0);
     ::close(fd);
     ASSERT_TRUE(QFile::exists(path));
 
@@ -220,10 +219,8 @@ TEST(SingleInstanceChannel, TheConnectionsKeptAreAShareOfTheDescriptorLimit)
     for (int i = 0; i < 20; ++i) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         ASSERT_GE(fd, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        const ChannelAddress address(path);
+        ASSERT_EQ(::connect(fd, address.get(), address.size()), 0);
         held.push_back(fd);
         QCoreApplication::processEvents();
     }
@@ -263,10 +260,8 @@ TEST(SingleInstanceChannel, AMessageInAConnectionDroppedForRoomStillArrives)
     const QByteArray path = QFile::encodeName(SingleInstanceChannel::socketPath(kId));
     const auto connectOne = [&path] {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
-        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        const ChannelAddress address(path);
+        EXPECT_EQ(::connect(fd, address.get(), address.size()), 0);
         return fd;
     };
     const auto settle = [] {

@@ -21,7 +21,7 @@ const QString kNoPrivateFolder = "Die Videobearbeitung hat keinen eigenen, priva
 
 }  // namespace
 
-TEST(VideoWorkFolder, AnotherUsersFolderInTheTempFolderStopsNoLoadAndNoFolderAtAllIsNamed)
+TEST(VideoWorkFolder, AnotherUsersFolderInTheTempFolderStopsNoLoad)
 {
     ProgramEnvironment env;
     env.set("LC_ALL", "de_DE.UTF-8");
@@ -41,6 +41,20 @@ TEST(VideoWorkFolder, AnotherUsersFolderInTheTempFolderStopsNoLoadAndNoFolderAtA
         EXPECT_TRUE(program.waitForOutput("Video loaded: 1 - Path: " + clip)) << program.output().toStdString();
         EXPECT_FALSE(program.output().contains("BoxHand shown")) << program.output().toStdString();
     }
+}
+
+TEST(VideoWorkFolder, NoFolderAtAllIsNamedNotADamagedVideo)
+{
+    OTHER_USER_REQUIRED();
+    ProgramEnvironment env;
+    env.set("LC_ALL", "de_DE.UTF-8");
+    const QString clip = env.root() + "/clip.mp4";
+    ASSERT_TRUE(videotest::RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-t", "1", "-c:v",
+                                      "libx264", "-pix_fmt", "yuv420p", clip}));
+    testsupport::SharedPlace place(01777);
+    ASSERT_TRUE(place.Made());
+    env.set("TMPDIR", place.shared());
+    env.set("LD_PRELOAD", kBoxHand);
 
     // Nothing private to be had: the runtime folder's place for it is a file
     // and the cache's folder is the other user's.

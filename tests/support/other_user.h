@@ -30,6 +30,8 @@ inline constexpr uid_t kOtherUserId = 65534;
 // Only root can take a second user id; off root the "other user" would be a
 // child of the same user, who may do what a stranger may not.
 inline bool CanActAsOtherUser() { return ::geteuid() == 0; }
+// The owner of what the other user makes: "nobody" as root, else this user.
+inline uid_t OtherUserId() { return CanActAsOtherUser() ? kOtherUserId : ::geteuid(); }
 
 // For a case whose point is what a second user id cannot do: skips it off
 // root and says why.

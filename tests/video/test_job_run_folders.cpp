@@ -117,7 +117,9 @@ TEST_F(JobRunFolderTest, AStrangerInASharedOutputFolderReachesNothingOfTheSave)
         });
 
         EXPECT_EQ(result, 0) << boxes.Texts().join('\n').toStdString();
-        EXPECT_EQ(swaps > 0, sharedMode == 0777);
+        // Off root the "stranger" is the user, who may move his folders in
+        // the sticky folder too.
+        EXPECT_EQ(swaps > 0, sharedMode == 0777 || !testsupport::CanActAsOtherUser());
         EXPECT_TRUE(place.Untouched());
         const QString output = shared + "/o.mp4";
         ASSERT_TRUE(runFolderIsRegular(output));
@@ -145,7 +147,7 @@ TEST_F(JobRunFolderTest, AStrangerInASharedOutputFolderReachesNothingOfTheSave)
             struct stat status {};
             ASSERT_EQ(::lstat(QFile::encodeName(entry.filePath()).constData(), &status), 0);
             if (S_ISLNK(status.st_mode))
-                EXPECT_EQ(status.st_uid, testsupport::kOtherUserId);
+                EXPECT_EQ(status.st_uid, testsupport::OtherUserId());
             else
                 EXPECT_TRUE(entry.isDir() && QDir(entry.filePath()).isEmpty(QDir::AllEntries | QDir::Hidden |
                                                                                 QDir::System | QDir::NoDotAndDotDot));
@@ -249,9 +251,7 @@ TEST_F(JobRunFolderTest, FilesOfTheUsersNamedLikeTemporariesSurviveASave)
 }
 
 // Another user took the name the temp folder of the video work once had
-// (TMPDIR is a shared folder, as /tmp): loads and saves go on. Where no
-// private folder can be had at all, the user learns which folder and why,
-// never that the video is damaged.
+// (TMPDIR is a shared folder, as /tmp): loads and saves go on.
 TEST_F(JobRunFolderTest, AnotherUsersFolderInTheTempFolderStopsNoVideoWork)
 {
     const QString source = runFolderClip(Work() + "/clip.mkv", "1", "64x36");
@@ -292,7 +292,17 @@ TEST_F(JobRunFolderTest, AnotherUsersFolderInTheTempFolderStopsNoVideoWork)
             [&] { return ::unlink(taken.constData()) == 0 || ::rmdir(taken.constData()) == 0; }));
         EXPECT_TRUE(place.Untouched());
     }
+}
 
+// Where no private folder can be had at all, the user learns which folder
+// and why, never that the video is damaged.
+TEST_F(JobRunFolderTest, NoPrivateFolderAtAllIsNamedNeverADamagedVideo)
+{
+    OTHER_USER_REQUIRED();
+    const QString source = runFolderClip(Work() + "/clip.mkv", "1", "64x36");
+    testsupport::SharedPlace place(01777);
+    ASSERT_TRUE(place.Made());
+    const ScopedEnv tmp("TMPDIR", QFile::encodeName(place.shared()));
     // No runtime folder, and the cache's folder taken by the other user.
     const ScopedEnv runtime("XDG_RUNTIME_DIR", QByteArray());
     const ScopedEnv cache("XDG_CACHE_HOME", QFile::encodeName(place.shared()));

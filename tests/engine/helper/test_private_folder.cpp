@@ -60,8 +60,9 @@ TEST(PrivateFolder, AFileReplacedInASharedFolderIsWrittenThroughItsOwnFolderOnly
             QFile file(QFile::decodeName(temporaryName));
             return file.open(QIODevice::WriteOnly) && file.write("picture") == 7;
         });
-        // In the sticky folder the stranger may not move the user's folder.
-        EXPECT_EQ(swaps, sharedMode == 0777 ? 1 : 0);
+        // In the sticky folder the stranger may not move the user's folder;
+        // off root the "stranger" is the user and may.
+        EXPECT_EQ(swaps, sharedMode == 0777 || !testsupport::CanActAsOtherUser() ? 1 : 0);
         EXPECT_EQ(result, Helper::EReplaceResult::eWritten);
         EXPECT_TRUE(isRegularNotLink(target));
         EXPECT_EQ(privateFolderRead(target), "picture");
@@ -139,8 +140,7 @@ TEST(PrivateFolder, OnlyFoldersTheProgramMadeAndNoOneHoldsAreRemoved)
     ASSERT_TRUE(QFile::link(place.precious(), killed + "/link"));
     // What is not such a folder stays: the user's own private folders of such
     // names (one with a file of its name, one with a copy of the killed run's
-    // mark), a file and a link of such a name, a folder others may enter, a
-    // folder of the stranger's.
+    // mark), a file and a link of such a name, a folder others may enter.
     const auto ownFolder = [&](const QString& name, const QString& markFrom) {
         ASSERT_TRUE(QDir().mkpath(shared + "/" + name + "/sub"));
         ASSERT_EQ(::chmod(QFile::encodeName(shared + "/" + name).constData(), 0700), 0);
@@ -154,15 +154,12 @@ TEST(PrivateFolder, OnlyFoldersTheProgramMadeAndNoOneHoldsAreRemoved)
     ASSERT_TRUE(QFile(shared + "/.run-aFile1").open(QIODevice::WriteOnly));
     ASSERT_TRUE(QFile::link(place.elsewhere(), shared + "/.run-aLink1"));
     ASSERT_TRUE(QDir().mkdir(shared + "/.run-open01"));
-    ASSERT_TRUE(testsupport::AsOtherUser([name = QFile::encodeName(shared + "/.run-other1")] {
-        return ::mkdir(name.constData(), 0700) == 0;
-    }));
     ASSERT_TRUE(QFile(place.elsewhere() + "/keep").open(QIODevice::WriteOnly));
 
     EXPECT_EQ(Helper::PrivateFolder::RemoveAbandoned(shared, ".run-"), 1);
     EXPECT_FALSE(QFileInfo::exists(killed));
     EXPECT_TRUE(QFileInfo::exists(living->Path("a.mp4")));
-    for (const char* kept : {"/.run-aFile1", "/.run-open01", "/.run-other1"})
+    for (const char* kept : {"/.run-aFile1", "/.run-open01"})
         EXPECT_TRUE(QFileInfo::exists(shared + kept)) << kept;
     for (const char* own : {"/.run-Mine12", "/.run-Copy12"})
         EXPECT_EQ(privateFolderRead(shared + own + "/sub/photo.jpg"), "mine") << own;
@@ -202,6 +199,20 @@ TEST(PrivateFolder, AFolderSwappedBeforeItWasOpenedIsLeftAndAnotherMade)
         }
         EXPECT_TRUE(place.Untouched());
     }
+}
+
+// A private folder of the stranger's by that name, its lock free, was never
+// this user's run's.
+TEST(PrivateFolder, AnotherUsersFolderIsNotTakenForAnAbandonedOne)
+{
+    OTHER_USER_REQUIRED();
+    testsupport::SharedPlace place;
+    ASSERT_TRUE(place.Made());
+    ASSERT_TRUE(testsupport::AsOtherUser([name = QFile::encodeName(place.shared() + "/.run-other1")] {
+        return ::mkdir(name.constData(), 0700) == 0;
+    }));
+    EXPECT_EQ(Helper::PrivateFolder::RemoveAbandoned(place.shared(), ".run-"), 0);
+    EXPECT_TRUE(QFileInfo::exists(place.shared() + "/.run-other1"));
 }
 
 // The user's private folder: the runtime folder when it is really private,

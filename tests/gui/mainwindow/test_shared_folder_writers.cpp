@@ -263,7 +263,11 @@ TEST_F(SharedFolderWritersTest, AWebAnimationWritesOnlyIntoAFolderItMadeItself)
         {
             testsupport::SwappingStranger stranger(place.shared(), place.elsewhere(), place.precious(), c.swapLimit);
             Window()->SaveWebAnimation(80, "A", "T");
-            EXPECT_EQ(stranger.Swaps(), c.sharedMode == 0777 ? std::min(c.swapLimit, 3) : 0);
+            // Off root the "stranger" is the user, who may move his folders
+            // in the sticky folder too.
+            EXPECT_EQ(stranger.Swaps(), c.sharedMode == 0777 || !testsupport::CanActAsOtherUser()
+                                            ? std::min(c.swapLimit, 3)
+                                            : 0);
         }
         EXPECT_TRUE(place.Untouched());
         // What the stranger planted is as it was.

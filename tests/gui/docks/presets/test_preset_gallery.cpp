@@ -210,7 +210,11 @@ TEST_F(PresetGalleryTest, AGalleryWritesOnlyIntoFoldersItMadeItself)
         {
             testsupport::SwappingStranger stranger(place.shared(), place.elsewhere(), place.precious(), c.swapLimit);
             Dock()->galleryButtonClicked();
-            EXPECT_EQ(stranger.Swaps(), c.sharedMode == 0777 ? std::min(c.swapLimit, 3) : 0);
+            // Off root the "stranger" is the user, who may move his folders
+            // in the sticky folder too.
+            EXPECT_EQ(stranger.Swaps(), c.sharedMode == 0777 || !testsupport::CanActAsOtherUser()
+                                            ? std::min(c.swapLimit, 3)
+                                            : 0);
         }
         answer = {};
         EXPECT_TRUE(place.Untouched());
