@@ -30,12 +30,7 @@ bool removePreviousTemporariesAt(int parent, const QByteArray& name)
     if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
         (status.st_mode & 077) == 0) {
         Helper::RemoveFolderContent(fd);
-        // Only this folder's entry: in a temp folder others share, the name
-        // may hold something else by now.
-        struct stat named {};
-        removed = ::fstatat(parent, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_dev == status.st_dev && named.st_ino == status.st_ino &&
-            ::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0;
+        removed = Helper::RemoveFolderEntryIfSame(parent, name.constData(), status.st_dev, status.st_ino);
     }
     ::close(fd);
     return removed;

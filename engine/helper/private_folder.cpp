@@ -234,10 +234,7 @@ bool privateFolderRemoveAbandoned(int parentFd, const QByteArray& name)
     // first: a folder being made, not marked yet, is never locked from here.
     if (::fstat(fd, &status) == 0 && privateFolderIsPrivate(status) && privateFolderHasMark(fd, name, status) &&
         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && privateFolderEmpty(fd, name)) {
-        struct stat named {};
-        removed = ::fstatat(parentFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                  named.st_dev == status.st_dev && named.st_ino == status.st_ino &&
-                  ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0;
+        removed = RemoveFolderEntryIfSame(parentFd, name.constData(), status.st_dev, status.st_ino);
     }
     ::close(fd);
     return removed;
@@ -315,10 +312,8 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString
         if (parentCopy < 0 || !privateFolderWriteMark(fd, nativeName, status)) {
             error = errno;
             // The folder just made goes again, while its name still holds it.
-            struct stat named {};
-            if (::fstatat(parentFd, nativeName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                named.st_dev == status.st_dev && named.st_ino == status.st_ino && privateFolderEmpty(fd, nativeName))
-                ::unlinkat(parentFd, nativeName.constData(), AT_REMOVEDIR);
+            if (privateFolderEmpty(fd, nativeName))
+                RemoveFolderEntryIfSame(parentFd, nativeName.constData(), status.st_dev, status.st_ino);
             ::close(fd);
             if (parentCopy >= 0)
                 ::close(parentCopy);
@@ -341,15 +336,9 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString
 
 PrivateFolder::~PrivateFolder()
 {
-    if (!m_keep && privateFolderEmpty(m_fd, m_name)) {
-        // Only when the name still holds this folder: it may have been moved
-        // and something else put there.
-        struct stat status {};
-        if (::fstatat(m_parentFd, m_name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISDIR(status.st_mode) && (unsigned long long)status.st_dev == m_device &&
-            (unsigned long long)status.st_ino == m_inode)
-            ::unlinkat(m_parentFd, m_name.constData(), AT_REMOVEDIR);
-    }
+    // It may have been moved and something else put at its name.
+    if (!m_keep && privateFolderEmpty(m_fd, m_name))
+        RemoveFolderEntryIfSame(m_parentFd, m_name.constData(), m_device, m_inode);
     ::close(m_fd);
     ::close(m_parentFd);
 }
@@ -416,6 +405,14 @@ bool RemoveFolderContent(int fd)
     for (const QByteArray& name : FolderEntryNames(fd))
         all = privateFolderRemoveEntry(fd, name.constData()) && all;
     return all;
+}
+
+bool RemoveFolderEntryIfSame(int parentFd, const char* name, unsigned long long device, unsigned long long inode)
+{
+    struct stat named {};
+    return ::fstatat(parentFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(named.st_mode) &&
+           (unsigned long long)named.st_dev == device && (unsigned long long)named.st_ino == inode &&
+           ::unlinkat(parentFd, name, AT_REMOVEDIR) == 0;
 }
 
 QList<QByteArray> FolderEntryNames(int fd, int most)

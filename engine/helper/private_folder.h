@@ -128,6 +128,11 @@ private:
 // they point to) and folders, depth first. False when something stayed.
 bool RemoveFolderContent(int fd);
 
+// Removes the empty folder `name` inside the folder at parentFd only while
+// that name still holds the folder of this device and inode: in a shared
+// folder the name may hold something else by now. False when it stayed.
+bool RemoveFolderEntryIfSame(int parentFd, const char* name, unsigned long long device, unsigned long long inode);
+
 // The names in the folder open at fd ("." and ".." left out), at most `most`
 // of them when it is not negative.
 QList<QByteArray> FolderEntryNames(int fd, int most = -1);

@@ -52,14 +52,12 @@ QString SettingsFileToRead(const QString& path)
 
 bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& fill, bool fresh)
 {
-    // A folder or device of that name is nothing a settings file replaces.
-    // A new document looks at the name only: a link there is replaced, and
-    // what it points to is never opened.
+    // A folder or device of that name, or a link to one, is nothing a
+    // settings file replaces. Only its type is looked at, nothing there is
+    // opened; a link to a file is replaced.
     const QFileInfo target(path);
     struct stat status {};
-    const bool standing = ::lstat(QFile::encodeName(path).constData(), &status) == 0;
-    if (fresh ? standing && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)
-              : target.exists() && !IsRegularFile(path))
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
         return false;
     const QString earlierName = fresh || !target.exists() ? QString() : SettingsFileToRead(path);
     // As QSettings does: the folder is made when it is missing.

@@ -9,12 +9,26 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
 
 inline constexpr int kProcessTimeoutMs = 120000;
+
+// A plain picture for a start to load: one colour with a white block, so
+// that two of them tell apart.
+inline bool WriteStartPicture(const QString& path, QColor colour, QSize size = QSize(320, 200))
+{
+    QImage picture(size, QImage::Format_RGB888);
+    picture.fill(colour);
+    QPainter painter(&picture);
+    painter.fillRect(size.width() / 8, size.height() * 3 / 20, size.width() * 3 / 8, size.height() * 9 / 20, Qt::white);
+    painter.end();
+    return picture.save(path);
+}
 
 // The built program.
 inline const QString kProgram = QUORVEL_EXECUTABLE;

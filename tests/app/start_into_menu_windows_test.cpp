@@ -6,8 +6,6 @@
 
 #include "tests/app/program_process.h"
 
-#include <QImage>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,14 +31,25 @@ const SMenuWindow kMenuWindows[] = {
     {"Tastenkürzel...", "HDRShortcutWindow"},
 };
 
-void writeMenuWindowsPicture(const QString& path, QColor colour)
+// The first instance in German with good.jpg loaded and its hand in it;
+// good.png waits beside it for the later start.
+std::unique_ptr<RunningProgram> startMenuWindowsFirst(ProgramEnvironment& env, bool freedMemoryFaults)
 {
-    QImage picture(640, 320, QImage::Format_RGB888);
-    picture.fill(colour);
-    QPainter painter(&picture);
-    painter.fillRect(80, 60, 200, 120, Qt::white);
-    painter.end();
-    ASSERT_TRUE(picture.save(path)) << path.toStdString();
+    env.set("LC_ALL", "de_DE.UTF-8");
+    if (!WriteStartPicture(env.root() + "/good.jpg", QColor(120, 80, 40), QSize(640, 320)) ||
+        !WriteStartPicture(env.root() + "/good.png", QColor(30, 60, 140), QSize(640, 320)))
+        return nullptr;
+    // Large blocks go back to the system when freed, so that drawing from
+    // freed memory faults instead of showing stale bytes.
+    if (freedMemoryFaults)
+        env.set("GLIBC_TUNABLES", "glibc.malloc.mmap_threshold=131072");
+    env.set("LD_PRELOAD", kBoxHand);
+    auto program = std::make_unique<RunningProgram>(kProgram, QStringList{env.root() + "/good.jpg"}, env);
+    env.unset("LD_PRELOAD");
+    env.unset("GLIBC_TUNABLES");
+    if (!program->waitForOutput(kMenuWindowsLoadOver, 1, kMenuWindowsWaitMs))
+        ADD_FAILURE() << program->output().toStdString();
+    return program;
 }
 
 TEST(StartIntoMenuWindows, AStartClosesTheWindowAndLoadsWhileTheFirstGoesOn)
@@ -48,21 +57,10 @@ TEST(StartIntoMenuWindows, AStartClosesTheWindowAndLoadsWhileTheFirstGoesOn)
     for (const SMenuWindow& open : kMenuWindows) {
         SCOPED_TRACE(open.window);
         ProgramEnvironment env;
-        env.set("LC_ALL", "de_DE.UTF-8");
-        const QString first = env.root() + "/good.jpg";
         const QString later = env.root() + "/good.png";
-        writeMenuWindowsPicture(first, QColor(120, 80, 40));
-        writeMenuWindowsPicture(later, QColor(30, 60, 140));
-
-        // Large blocks go back to the system when freed, so that drawing
-        // from freed memory faults instead of showing stale bytes.
-        env.set("GLIBC_TUNABLES", "glibc.malloc.mmap_threshold=131072");
-        env.set("LD_PRELOAD", kBoxHand);
-        RunningProgram program(kProgram, {first}, env);
-        env.unset("LD_PRELOAD");
-        env.unset("GLIBC_TUNABLES");
-        ASSERT_TRUE(program.waitForOutput(kMenuWindowsLoadOver, 1, kMenuWindowsWaitMs))
-            << program.output().toStdString();
+        const auto first = startMenuWindowsFirst(env, true);
+        ASSERT_TRUE(first);
+        RunningProgram& program = *first;
 
         program.tell(QString("trigger ") + open.command);
         const QString shown = QString("BoxHand window shown: ") + open.window + "\n";
@@ -86,16 +84,10 @@ TEST(StartIntoMenuWindows, AStartClosesTheWindowAndLoadsWhileTheFirstGoesOn)
 TEST(StartIntoMenuWindows, TheImageBrowserClosedByAStartKeepsTheStartsFile)
 {
     ProgramEnvironment env;
-    env.set("LC_ALL", "de_DE.UTF-8");
-    const QString first = env.root() + "/good.jpg";
     const QString later = env.root() + "/good.png";
-    writeMenuWindowsPicture(first, QColor(120, 80, 40));
-    writeMenuWindowsPicture(later, QColor(30, 60, 140));
-
-    env.set("LD_PRELOAD", kBoxHand);
-    RunningProgram program(kProgram, {first}, env);
-    env.unset("LD_PRELOAD");
-    ASSERT_TRUE(program.waitForOutput(kMenuWindowsLoadOver, 1, kMenuWindowsWaitMs)) << program.output().toStdString();
+    const auto first = startMenuWindowsFirst(env, false);
+    ASSERT_TRUE(first);
+    RunningProgram& program = *first;
 
     program.tell("trigger Bilddaten-Browser...");
     // Asked first: the picture goes for the browser.

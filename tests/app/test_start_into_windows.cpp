@@ -8,8 +8,6 @@
 #include "tests/app/program_process.h"
 #include "tests/video/video_test_support.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -21,16 +19,6 @@ constexpr int kWindowsWaitMs = 60000;
 // Logged when the load of a start's file is over.
 const QString kWindowsLoadOver = "HDRMainWindow::LoadFromArgument() -> InterpretReceivedMessage: ";
 
-void writeWindowsStartPicture(const QString& path, QColor colour)
-{
-    QImage picture(320, 200, QImage::Format_RGB888);
-    picture.fill(colour);
-    QPainter painter(&picture);
-    painter.fillRect(40, 30, 120, 90, Qt::white);
-    painter.end();
-    ASSERT_TRUE(picture.save(path)) << path.toStdString();
-}
-
 // The first instance in German with coffee.png loaded and its hand in it.
 class StartIntoWindows : public testing::Test
 {
@@ -38,8 +26,8 @@ protected:
     void SetUp() override
     {
         m_env.set("LC_ALL", "de_DE.UTF-8");
-        writeWindowsStartPicture(Coffee(), QColor(120, 80, 40));
-        writeWindowsStartPicture(Rocket(), QColor(30, 60, 140));
+        ASSERT_TRUE(WriteStartPicture(Coffee(), QColor(120, 80, 40)));
+        ASSERT_TRUE(WriteStartPicture(Rocket(), QColor(30, 60, 140)));
         m_env.set("LD_PRELOAD", kBoxHand);
         m_first = std::make_unique<RunningProgram>(kProgram, QStringList{Coffee()}, m_env);
         m_env.unset("LD_PRELOAD");

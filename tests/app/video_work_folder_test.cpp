@@ -21,17 +21,27 @@ const QString kNoPrivateFolder = "Die Videobearbeitung hat keinen eigenen, priva
 
 }  // namespace
 
-TEST(VideoWorkFolder, AnotherUsersFolderInTheTempFolderStopsNoLoad)
+// A clip to load, in German, with the temp folder shared as /tmp is.
+class VideoWorkFolder : public testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        env.set("LC_ALL", "de_DE.UTF-8");
+        ASSERT_TRUE(videotest::RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-t", "1", "-c:v",
+                                          "libx264", "-pix_fmt", "yuv420p", clip}));
+        ASSERT_TRUE(place.Made());
+        env.set("TMPDIR", place.shared());
+    }
+
     ProgramEnvironment env;
-    env.set("LC_ALL", "de_DE.UTF-8");
     const QString clip = env.root() + "/clip.mp4";
-    ASSERT_TRUE(videotest::RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-t", "1", "-c:v",
-                                      "libx264", "-pix_fmt", "yuv420p", clip}));
-    // The temp folder is shared as /tmp is, and the other user was first.
-    testsupport::SharedPlace place(01777);
-    ASSERT_TRUE(place.Made());
-    env.set("TMPDIR", place.shared());
+    testsupport::SharedPlace place{01777};
+};
+
+TEST_F(VideoWorkFolder, AnotherUsersFolderInTheTempFolderStopsNoLoad)
+{
+    // The other user was first.
     const QByteArray taken = QFile::encodeName(place.shared() + QString("/quorvel-%1").arg(::getuid()));
     ASSERT_TRUE(testsupport::AsOtherUser([&] { return ::mkdir(taken.constData(), 0700) == 0; }));
 
@@ -43,17 +53,9 @@ TEST(VideoWorkFolder, AnotherUsersFolderInTheTempFolderStopsNoLoad)
     }
 }
 
-TEST(VideoWorkFolder, NoFolderAtAllIsNamedNotADamagedVideo)
+TEST_F(VideoWorkFolder, NoFolderAtAllIsNamedNotADamagedVideo)
 {
     OTHER_USER_REQUIRED();
-    ProgramEnvironment env;
-    env.set("LC_ALL", "de_DE.UTF-8");
-    const QString clip = env.root() + "/clip.mp4";
-    ASSERT_TRUE(videotest::RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-t", "1", "-c:v",
-                                      "libx264", "-pix_fmt", "yuv420p", clip}));
-    testsupport::SharedPlace place(01777);
-    ASSERT_TRUE(place.Made());
-    env.set("TMPDIR", place.shared());
     env.set("LD_PRELOAD", kBoxHand);
 
     // Nothing private to be had: the runtime folder's place for it is a file

@@ -82,6 +82,16 @@ QStringList jobChangesEntries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
+// The run ended on a full disk and said so, naming the folder, with no box.
+void expectJobChangesFullDisk(int result, const CMovieHandling& movie, const QStringList& boxTexts,
+                              const QString& folder)
+{
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(movie.LastRefusal(), CMovieHandling::eREFUSAL_OUTPUT_FAILED);
+    EXPECT_EQ(movie.LastRefusalMessage().toStdString(), jobChangesFullDiskText(folder));
+    EXPECT_EQ(boxTexts, QStringList());
+}
+
 }  // namespace
 
 TEST_F(JobChangesTest, SourceRewrittenInPlaceWithItsTimesPutBackIsRefused)
@@ -230,11 +240,8 @@ TEST_F(JobChangesTest, AFullDiskIsNamedAsAFullDisk)
             IdentityStep(src, dst);
         });
 
-        EXPECT_EQ(result, 2);
+        expectJobChangesFullDisk(result, movie, boxes.Texts(), out);
         EXPECT_LE(calls, c.mostFrames);
-        EXPECT_EQ(movie.LastRefusal(), CMovieHandling::eREFUSAL_OUTPUT_FAILED);
-        EXPECT_EQ(movie.LastRefusalMessage().toStdString(), jobChangesFullDiskText(out));
-        EXPECT_EQ(boxes.Texts(), QStringList());
         // Nothing is left behind: the disk is empty again.
         EXPECT_EQ(jobChangesEntries(out), QStringList());
         EXPECT_TRUE(SmallDiskEmpty());
@@ -272,10 +279,7 @@ TEST_F(JobChangesTest, APictureThatFitsWithSoundThatDoesNotIsNamedAsAFullDisk)
         BoxWatcher boxes("Ok");
         const int result = RunWholeJob(movie, job, IdentityStep);
 
-        EXPECT_EQ(result, 2);
-        EXPECT_EQ(movie.LastRefusal(), CMovieHandling::eREFUSAL_OUTPUT_FAILED);
-        EXPECT_EQ(movie.LastRefusalMessage().toStdString(), jobChangesFullDiskText(out));
-        EXPECT_EQ(boxes.Texts(), QStringList());
+        expectJobChangesFullDisk(result, movie, boxes.Texts(), out);
         // No movie without its sound, and nothing else, is left.
         EXPECT_EQ(jobChangesEntries(out), QStringList());
         EXPECT_TRUE(SmallDiskEmpty());
@@ -324,10 +328,7 @@ TEST_F(JobChangesTest, ADiskFilledWhileTheSoundIsWrittenIsNamedAsAFullDisk)
 
     ASSERT_NE(held, 0);
     ASSERT_TRUE(QFile::exists(filler));
-    EXPECT_EQ(result, 2);
-    EXPECT_EQ(movie.LastRefusal(), CMovieHandling::eREFUSAL_OUTPUT_FAILED);
-    EXPECT_EQ(movie.LastRefusalMessage().toStdString(), jobChangesFullDiskText(out));
-    EXPECT_EQ(boxes.Texts(), QStringList());
+    expectJobChangesFullDisk(result, movie, boxes.Texts(), out);
     EXPECT_EQ(jobChangesEntries(out), QStringList{"filler"});
     QFile::remove(filler);
     EXPECT_TRUE(SmallDiskEmpty());
