@@ -193,6 +193,9 @@ int mergeUnderMemoryCap()
     r.height = 1;
     r.exposure = {image.data(), weights.data(), ghosts.data()};
     r.bitmap = bitmap.get();
+    // The table the weights read is built beforehand: its build starts the
+    // engine's threads, whose stacks the cap would not leave room for.
+    MP_EnsureSignedContrastLUT();
     const rlim_t cap = addressSpaceBytes() + 8 * 1024 * 1024;
     rlimit limit{cap, cap};
     setrlimit(RLIMIT_AS, &limit);
