@@ -1,5 +1,8 @@
 #include "engine/helper/private_folder.h"
 
+#include "engine/helper/machine_identity.h"
+#include "engine/helper/private_folder_register.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -173,13 +177,16 @@ constexpr int kPrivateFolderTakeOvers = 3;
 constexpr int kPrivateFolderLetters = 6;
 
 // The mark a PrivateFolder holds from its birth: a file of the folder's own
-// name that names the folder's identity. Only this user can write into the
-// user's 0700 folder, and a file that names this very folder (not a copy of
-// it) is one the program wrote there.
+// name that names the folder's identity and the machine that made it. Only
+// this user can write into the user's 0700 folder, and a file that names this
+// very folder (not a copy of it) is one the program wrote there. On a network
+// share the lock is this machine's alone and two machines may number their
+// folders alike: only a folder made on this machine is ever taken for an
+// abandoned one (an older mark, which names no machine, never is).
 QByteArray privateFolderMarkText(const struct stat& folder)
 {
     return "quorvel private folder " + QByteArray::number((qulonglong)folder.st_dev) + ' ' +
-           QByteArray::number((qulonglong)folder.st_ino) + '\n';
+           QByteArray::number((qulonglong)folder.st_ino) + ' ' + MachineIdentity() + '\n';
 }
 
 bool privateFolderWriteMark(int fd, const QByteArray& name, const struct stat& folder)
@@ -199,6 +206,10 @@ bool privateFolderHasMark(int fd, const QByteArray& name, const struct stat& fol
     if (mark < 0)
         return false;
     const QByteArray expected = privateFolderMarkText(folder);
+    if (MachineIdentity().isEmpty()) {
+        ::close(mark);
+        return false;
+    }
     struct stat status {};
     QByteArray text(expected.size() + 1, '\0');
     const bool marked = ::fstat(mark, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
@@ -238,6 +249,20 @@ bool privateFolderRemoveAbandoned(int parentFd, const QByteArray& name)
     }
     ::close(fd);
     return removed;
+}
+
+// The folder `name` at parentFd still bears the program's mark (a living run's,
+// or one that could not be emptied): its note stays.
+bool privateFolderStillMarked(int parentFd, const QByteArray& name)
+{
+    const int fd = OpenFolderNoFollow(parentFd, name.constData());
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    const bool marked = ::fstat(fd, &status) == 0 && privateFolderIsPrivate(status) &&
+                        privateFolderHasMark(fd, name, status);
+    ::close(fd);
+    return marked;
 }
 
 // prefix, anything, and the random letters a PrivateFolder's name ends in.
@@ -281,11 +306,17 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString
 {
     int error = EEXIST;
     int takeOvers = 0;
+    // Noted before it is made: a run killed at any moment leaves no folder a
+    // later one cannot find.
+    std::optional<PrivateFolderRegister> notes;
+    notes.emplace(parentFd);
     for (int attempt = 0; attempt < 100 && error == EEXIST && takeOvers < kPrivateFolderTakeOvers; ++attempt) {
         const QString name = prefix + privateFolderLetters(kPrivateFolderLetters);
         const QByteArray nativeName = QFile::encodeName(name);
+        notes->Note(nativeName);
         if (::mkdirat(parentFd, nativeName.constData(), 0700) != 0) {
             error = errno;
+            notes->Drop(nativeName);
             continue;
         }
         const QString madeAt = parent + QLatin1Char('/') + name;
@@ -305,6 +336,7 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString
             ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             if (fd >= 0)
                 ::close(fd);
+            notes->Drop(nativeName);
             ++takeOvers;
             continue;
         }
@@ -312,8 +344,9 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString
         if (parentCopy < 0 || !privateFolderWriteMark(fd, nativeName, status)) {
             error = errno;
             // The folder just made goes again, while its name still holds it.
-            if (privateFolderEmpty(fd, nativeName))
-                RemoveFolderEntryIfSame(parentFd, nativeName.constData(), status.st_dev, status.st_ino);
+            if (privateFolderEmpty(fd, nativeName) &&
+                RemoveFolderEntryIfSame(parentFd, nativeName.constData(), status.st_dev, status.st_ino))
+                notes->Drop(nativeName);
             ::close(fd);
             if (parentCopy >= 0)
                 ::close(parentCopy);
@@ -322,6 +355,8 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString
         std::unique_ptr<PrivateFolder> folder(new PrivateFolder(fd, parentCopy, nativeName, madeAt,
                                                                 (unsigned long long)status.st_dev,
                                                                 (unsigned long long)status.st_ino));
+        // Unlocked first: what is told of it may make folders here too.
+        notes.reset();
         NoteCreatedEntry(madeAt);
         return folder;
     }
@@ -336,9 +371,12 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString
 
 PrivateFolder::~PrivateFolder()
 {
-    // It may have been moved and something else put at its name.
-    if (!m_keep && privateFolderEmpty(m_fd, m_name))
-        RemoveFolderEntryIfSame(m_parentFd, m_name.constData(), m_device, m_inode);
+    // It may have been moved and something else put at its name. A kept one
+    // is no longer the program's to clear.
+    const bool removed = !m_keep && privateFolderEmpty(m_fd, m_name) &&
+                         RemoveFolderEntryIfSame(m_parentFd, m_name.constData(), m_device, m_inode);
+    if (removed || m_keep)
+        PrivateFolderRegister(m_parentFd).Drop(m_name);
     ::close(m_fd);
     ::close(m_parentFd);
 }
@@ -375,8 +413,8 @@ void PrivateFolder::Keep(bool keep)
     m_keep = keep;
     ::unlinkat(m_fd, m_name.constData(), 0);
     struct stat status {};
-    if (!keep && ::fstat(m_fd, &status) == 0)
-        privateFolderWriteMark(m_fd, m_name, status);
+    if (!keep && ::fstat(m_fd, &status) == 0 && privateFolderWriteMark(m_fd, m_name, status))
+        PrivateFolderRegister(m_parentFd).Note(m_name);
 }
 
 int PrivateFolder::RemoveAbandoned(const QString& parent, const QString& prefix)
@@ -391,11 +429,18 @@ int PrivateFolder::RemoveAbandoned(const QString& parent, const QString& prefix)
 
 int PrivateFolder::RemoveAbandoned(int parentFd, const QString& prefix)
 {
+    // The folders runs made here are noted: the folder itself is never listed.
     const QByteArray nativePrefix = QFile::encodeName(prefix);
+    const PrivateFolderRegister notes(parentFd);
     int removed = 0;
-    for (const QByteArray& name : FolderEntryNames(parentFd))
-        if (privateFolderNameOf(name, nativePrefix) && privateFolderRemoveAbandoned(parentFd, name))
+    for (const QByteArray& name : notes.Noted()) {
+        if (!privateFolderNameOf(name, nativePrefix))
+            continue;
+        if (privateFolderRemoveAbandoned(parentFd, name))
             ++removed;
+        if (!privateFolderStillMarked(parentFd, name))
+            notes.Drop(name);
+    }
     return removed;
 }
 

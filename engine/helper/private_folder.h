@@ -103,10 +103,12 @@ public:
     void Keep(bool keep = true);
 
     // Removes the folders parent + "/" + prefix + "*" + six letters that a
-    // PrivateFolder of this user made (its mark inside says so) and that no
+    // PrivateFolder of this user made on this machine (noted in the user's
+    // private folder when made, and its mark inside says so) and that no
     // living one holds (a run killed, crashed or cut by a power loss),
-    // everything in them, never following a link. A folder without the mark
-    // stays, whatever its name. Returns how many went.
+    // everything in them, never following a link. The parent is never
+    // listed: the cost does not grow with what else it holds. A folder
+    // without the mark stays, whatever its name. Returns how many went.
     static int RemoveAbandoned(const QString& parent, const QString& prefix);
     static int RemoveAbandoned(int parentFd, const QString& prefix);
 

@@ -1,14 +1,19 @@
 // A file replaced through a temporary keeps the mode of the one it replaces;
-// a new file takes the mode the umask gives, never a wider one.
+// a new file takes the mode the umask gives, never a wider one. What killed
+// writes left goes with the next one, at no cost that grows with the folder.
 
 #include "engine/helper/helper_files.h"
+#include "tests/support/abandoned_folder.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/test_support.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,4 +108,45 @@ TEST(FileReplacing, AFolderWrittenAnewTakesTheOlderModesEntryByEntry)
     EXPECT_EQ(testsupport::FileMode(written + "/added"), 0755u);
     EXPECT_EQ(testsupport::FileMode(written + "/was-a-file"), 0755u);
     EXPECT_EQ(testsupport::FileMode(older + "/target"), 0600u);
+}
+
+// Writes killed with -9 left their staging folders beside the target (two of
+// its name, one of another file's). The next write there removes them, finding
+// them without reading the folder's listing: a save into a folder of 100,000
+// pictures costs what it costs in an empty one. The folder's own listing
+// shows as an access event on the folder itself.
+TEST(FileReplacing, KilledWritesLeftoversGoWithoutListingTheFolder)
+{
+    QTemporaryDir dir(testsupport::tempDir() + "/leftovers-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    for (int k = 0; k < 100; ++k)
+        ASSERT_TRUE(QFile(dir.filePath(QString("p%1.jpg").arg(k))).open(QIODevice::WriteOnly));
+    const QStringList killed = {testsupport::AbandonedPrivateFolder(dir.path(), ".o.png."),
+                                testsupport::AbandonedPrivateFolder(dir.path(), ".o.png."),
+                                testsupport::AbandonedPrivateFolder(dir.path(), ".p.tif.")};
+    for (const QString& folder : killed) {
+        ASSERT_FALSE(folder.isEmpty());
+        ASSERT_TRUE(QFile(folder + "/o.png").open(QIODevice::WriteOnly));
+    }
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_ACCESS), 0);
+
+    EXPECT_EQ(Helper::WriteFileReplacing(dir.filePath("o.png"), "picture"), Helper::EReplaceResult::eWritten);
+    EXPECT_EQ(Helper::WriteFileReplacing(dir.filePath("p.tif"), "picture"), Helper::EReplaceResult::eWritten);
+
+    int listings = 0;
+    alignas(struct inotify_event) char events[65536];
+    for (ssize_t size; (size = ::read(watch, events, sizeof(events))) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const struct inotify_event*>(events + at);
+            listings += event->len == 0 ? 1 : 0;
+            at += ssize_t(sizeof(struct inotify_event)) + event->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(listings, 0);
+    for (const QString& folder : killed)
+        EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 102);
 }

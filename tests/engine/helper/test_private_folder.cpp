@@ -3,7 +3,9 @@
 // nothing; removed only when no living run holds them.
 
 #include "engine/helper/helper_files.h"
+#include "engine/helper/machine_identity.h"
 #include "engine/helper/private_folder.h"
+#include "tests/support/abandoned_folder.h"
 #include "tests/support/other_user.h"
 #include "tests/support/test_support.h"
 
@@ -14,9 +16,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +106,8 @@ TEST(PrivateFolder, DISABLED_KilledRunChild)
     const QString parent = qEnvironmentVariable("QUORVEL_KILLED_RUN_PARENT");
     if (parent.isEmpty())
         GTEST_SKIP() << "a child that OnlyFoldersTheProgramMadeAndNoOneHoldsAreRemoved starts and kills";
+    // A later run of the same user: the same home.
+    qputenv("HOME", qgetenv("QUORVEL_KILLED_RUN_HOME"));
     const auto folder = Helper::PrivateFolder::Create(parent, ".run-");
     ASSERT_TRUE(folder);
     QFile file(folder->Path("v.mp4"));
@@ -121,6 +129,7 @@ TEST(PrivateFolder, OnlyFoldersTheProgramMadeAndNoOneHoldsAreRemoved)
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QUORVEL_KILLED_RUN_PARENT", shared);
+    environment.insert("QUORVEL_KILLED_RUN_HOME", QFile::encodeName(testsupport::homeDir()));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_also_run_disabled_tests", "--gtest_filter=PrivateFolder.DISABLED_KilledRunChild"});
@@ -245,4 +254,90 @@ TEST(PrivateFolder, TheUsersFolderIsNeverOneSomeoneElseMade)
 
     qputenv("XDG_RUNTIME_DIR", runtimeBefore);
     qputenv("XDG_CACHE_HOME", cacheBefore);
+}
+
+// The child of the case below, started by it alone: on a machine of another
+// identity (its own view of /etc/machine-id), makes a private folder and
+// waits to be killed.
+TEST(PrivateFolder, DISABLED_OtherMachineRunChild)
+{
+    const QString parent = qEnvironmentVariable("QUORVEL_OTHER_MACHINE_PARENT");
+    if (parent.isEmpty())
+        GTEST_SKIP() << "a child that AFolderAnotherMachineMadeStays starts and kills";
+    const QByteArray identity = QFile::encodeName(qEnvironmentVariable("QUORVEL_OTHER_MACHINE_ID"));
+    // A home the two machines share.
+    qputenv("HOME", qgetenv("QUORVEL_OTHER_MACHINE_HOME"));
+    ASSERT_EQ(::unshare(CLONE_NEWNS), 0) << std::strerror(errno);
+    ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
+    ASSERT_EQ(::mount(identity.constData(), "/etc/machine-id", nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+    const auto folder = Helper::PrivateFolder::Create(parent, ".run-");
+    ASSERT_TRUE(folder);
+    std::printf("made %s\n", qPrintable(folder->MadeAt()));
+    std::fflush(stdout);
+    ::pause();
+}
+
+// An output folder on a share two machines write: each machine's lock is its
+// own, and both may number their folders alike. A run killed on this machine
+// leaves a folder the next clean-up here removes; a folder another machine
+// made (killed there, or living there with a lock this machine cannot see)
+// stays, and so does one whose mark names no machine (an older program's).
+TEST(PrivateFolder, AFolderAnotherMachineMadeStays)
+{
+    testsupport::SharedPlace place;
+    ASSERT_TRUE(place.Made());
+    const QString shared = place.shared();
+    // A mark rewritten as another machine, or an older program, would write
+    // it for the same folder.
+    const auto markedAs = [&](const QByteArray& machine) {
+        const QString folder = testsupport::AbandonedPrivateFolder(shared, ".run-");
+        const QString mark = folder + "/" + QFileInfo(folder).fileName();
+        struct stat status {};
+        EXPECT_EQ(::stat(QFile::encodeName(folder).constData(), &status), 0);
+        QByteArray text = "quorvel private folder " + QByteArray::number((qulonglong)status.st_dev) + ' ' +
+                          QByteArray::number((qulonglong)status.st_ino);
+        if (!machine.isEmpty())
+            text += ' ' + machine;
+        QFile file(mark);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text + '\n') == text.size() + 1);
+        return folder;
+    };
+    const QString ours = markedAs(Helper::MachineIdentity());
+    const QStringList stay = {markedAs("0123456789abcdef0123456789abcdef"), markedAs("host:other"), markedAs({})};
+
+    // A real run on another machine, killed there: only root may give a
+    // child its own view of the machine's identity.
+    QString otherRun;
+    if (::geteuid() == 0) {
+        QTemporaryDir identity(testsupport::tempDir() + "/machine-XXXXXX");
+        ASSERT_TRUE(identity.isValid());
+        QFile id(identity.filePath("machine-id"));
+        ASSERT_TRUE(id.open(QIODevice::WriteOnly) && id.write("fedcba9876543210fedcba9876543210\n") == 33);
+        id.close();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUORVEL_OTHER_MACHINE_PARENT", shared);
+        environment.insert("QUORVEL_OTHER_MACHINE_ID", id.fileName());
+        environment.insert("QUORVEL_OTHER_MACHINE_HOME", testsupport::homeDir());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=PrivateFolder.DISABLED_OtherMachineRunChild"});
+        QByteArray said;
+        while (!said.contains("made ") && child.waitForReadyRead(60000))
+            said += child.readAllStandardOutput();
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const qsizetype made = said.indexOf("made ");
+        ASSERT_GE(made, 0) << said.toStdString();
+        otherRun = QString::fromLocal8Bit(said.mid(made + 5).split('\n').first());
+        ASSERT_TRUE(QFileInfo(otherRun).isDir());
+    }
+
+    EXPECT_EQ(Helper::PrivateFolder::RemoveAbandoned(shared, ".run-"), 1);
+    EXPECT_FALSE(QFileInfo::exists(ours));
+    for (const QString& folder : stay)
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+    if (otherRun.isEmpty())
+        GTEST_SKIP() << "the run on another machine needs a mount namespace, which only a run as root can make";
+    EXPECT_TRUE(QFileInfo(otherRun).isDir()) << otherRun.toStdString();
 }
