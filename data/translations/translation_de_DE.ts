@@ -5854,6 +5854,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>
     </message>
+    <message>
+        <source>Die Web-Animation wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen:</source>
+        <translation>Die Web-Animation wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen:</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -9047,6 +9051,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Der Ordner für die Galerie konnte nicht angelegt werden:</source>
         <translation>Der Ordner für die Galerie konnte nicht angelegt werden:</translation>
+    </message>
+    <message>
+        <source>Die Galerie wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen.</source>
+        <translation>Die Galerie wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen.</translation>
     </message>
 </context>
 <context>

@@ -5854,6 +5854,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>RAW-Entwicklung</source>
         <translation>RAW development</translation>
     </message>
+    <message>
+        <source>Die Web-Animation wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen:</source>
+        <translation>The web animation was written but is not opened: other users can rename or replace the folder it is in:</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -9047,6 +9051,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Der Ordner für die Galerie konnte nicht angelegt werden:</source>
         <translation>The folder for the gallery could not be created:</translation>
+    </message>
+    <message>
+        <source>Die Galerie wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen.</source>
+        <translation>The gallery was written but is not opened: other users can rename or replace the folder it is in.</translation>
     </message>
 </context>
 <context>

@@ -5854,6 +5854,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>RAW-Entwicklung</source>
         <translation>Développement RAW</translation>
     </message>
+    <message>
+        <source>Die Web-Animation wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen:</source>
+        <translation>L’animation web a été écrite mais n’est pas ouverte : d’autres utilisateurs peuvent renommer ou remplacer le dossier qui la contient :</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -9047,6 +9051,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Der Ordner für die Galerie konnte nicht angelegt werden:</source>
         <translation>Le dossier de la galerie n’a pas pu être créé :</translation>
+    </message>
+    <message>
+        <source>Die Galerie wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen.</source>
+        <translation>La galerie a été écrite mais n’est pas ouverte : d’autres utilisateurs peuvent renommer ou remplacer le dossier qui la contient.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -69,6 +70,29 @@ inline bool SwapForLink(const QString& path, const QString& target)
     const QByteArray taken = name + ".taken";
     const QByteArray to = QFile::encodeName(target);
     return AsOtherUser([&] { return ::rename(name.constData(), taken.constData()) == 0 && ::symlink(to.constData(), name.constData()) == 0; });
+}
+
+// The other user moves the folder at path away (to path + ".taken") and puts
+// a folder of his own in its place (0777), holding the folders `inner` (a
+// relative path, may be empty) and in them his own file `file` with `text`.
+inline bool ReplaceWithOwnFolder(const QString& path, const QString& inner, const QString& file, const QByteArray& text)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray taken = name + ".taken";
+    QList<QByteArray> folders{name};
+    for (const QString& step : inner.split('/', Qt::SkipEmptyParts))
+        folders << folders.last() + "/" + QFile::encodeName(step);
+    const QByteArray page = folders.last() + "/" + QFile::encodeName(file);
+    return AsOtherUser([&] {
+        if (::rename(name.constData(), taken.constData()) != 0)
+            return false;
+        for (const QByteArray& folder : folders)
+            if (::mkdir(folder.constData(), 0777) != 0 || ::chmod(folder.constData(), 0777) != 0)
+                return false;
+        const int fd = ::open(page.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        return fd >= 0 && ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size()) &&
+               ::close(fd) == 0;
+    });
 }
 
 // The stranger's preparation for a run that names its folder by the clock:

@@ -6,6 +6,7 @@
 
 #include "app/usage_count.h"
 #include "engine/helper/output_folder.h"
+#include "engine/helper/settled_path.h"
 #include "engine/settings.h"
 #include "gui/docks/presets/preset_dialogs.h"
 #include "gui/docks/presets/preset_gallery_page.h"
@@ -46,9 +47,9 @@ void saveGalleryImage(IDockHost* host, const QString& path, const uint16_t* imag
 
 }  // namespace
 
-static void showGalleryError(QWidget* parent, const QString& text)
+static void showGalleryError(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Critical)
 {
-    HDRMessageBox error(parent, QMessageBox::Critical, HDRPresetsDockWidget::tr("Galerie"), text, QString(),
+    HDRMessageBox error(parent, icon, HDRPresetsDockWidget::tr("Galerie"), text, QString(),
                         HDRPresetsDockWidget::tr("Ok"));
     error.setTextFormat(Qt::PlainText);
     error.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
@@ -154,13 +155,23 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     }
     page.siteAddress = siteAddress();
     page.date = QDate::currentDate().toString(Qt::TextDate);
-    const QString pagePath = gallery->MadeAt() + "/" + page.galleryName + ".html";
-    // Someone who moved the folder away and put something at its name would
-    // have the page opened from there.
-    if (!WritePresetGalleryPage(gallery->Path(page.galleryName + ".html"), page) || !gallery->StillAtItsName()) {
+    const QString pageName = page.galleryName + ".html";
+    if (!WritePresetGalleryPage(gallery->Path(pageName), page)) {
+        const QString pagePath = Helper::ShownPath(gallery->Path(pageName));
         printf("HDRPresetsDockWidget::galleryButtonClicked() -> %s could not be written\n", qPrintable(pagePath));
         showGalleryError(this, tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(pagePath));
         return;
     }
-    PresetOpenUrl(QUrl::fromLocalFile(pagePath));
+    // The browser opens the page later, by its name: only a path no one else
+    // can turn to a page of his own meanwhile is handed to it.
+    const QString settled = Helper::SettledPath(gallery->Descriptor(), pageName);
+    if (settled.isEmpty()) {
+        showGalleryError(this,
+                         tr("Die Galerie wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können "
+                            "den Ordner, in dem sie liegt, umbenennen oder ersetzen.") +
+                             "\n" + Helper::ShownPath(gallery->Path(pageName)),
+                         QMessageBox::Information);
+        return;
+    }
+    PresetOpenUrl(QUrl::fromLocalFile(settled));
 }

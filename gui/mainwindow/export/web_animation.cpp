@@ -11,6 +11,7 @@
 #include "engine/helper/helper_files.h"
 #include "engine/helper/output_folder.h"
 #include "engine/helper/private_folder.h"
+#include "engine/helper/settled_path.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/resample/region_resample.h"
@@ -168,16 +169,23 @@ void CExportManager::SaveWebAnimation(int quality, const QString& author, const 
     QByteArray html;
     for (const QString& line : WebAnimationPageLines(page))
         html += (line + "\n").toLatin1();
-    const QString pagePath = animation->MadeAt() + "/Web.html";
-    // Someone who moved the folder away and put something at its name would
-    // have the page opened from there.
-    if (Helper::WriteFileReplacing(animation->Path("Web.html"), html) != Helper::EReplaceResult::eWritten ||
-        !animation->StillAtItsName()) {
-        fail(pagePath);
+    if (Helper::WriteFileReplacing(animation->Path("Web.html"), html) != Helper::EReplaceResult::eWritten) {
+        fail(Helper::ShownPath(animation->Path("Web.html")));
         return;
     }
+    // The browser opens the page later, by its name: only a path no one else
+    // can turn to a page of his own meanwhile is handed to it. Else the
+    // progress window waits with the page's place for the user to read.
+    const QString settled = Helper::SettledPath(animation->Descriptor(), "Web.html");
+    if (settled.isEmpty())
+        ProgressSendMessage(kAnimationCategory,
+                            tr("Die Web-Animation wurde geschrieben, wird aber nicht geöffnet: andere Benutzer "
+                               "können den Ordner, in dem sie liegt, umbenennen oder ersetzen:") +
+                                " " + Helper::ShownPath(animation->Path("Web.html")),
+                            2);
     ProgressSetValue(kAnimationCategory, 1.0f);
-    OpenDesktopUrl(QUrl::fromLocalFile(pagePath));
+    if (!settled.isEmpty())
+        OpenDesktopUrl(QUrl::fromLocalFile(settled));
 }
 
 void CExportManager::SaveAnimationMovie(int quality, const QString& author, const QString& title)

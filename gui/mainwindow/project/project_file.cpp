@@ -94,6 +94,14 @@ bool isRealFolder(const QString& path)
     const QFileInfo info(path);
     return info.isDir() && !info.isSymLink();
 }
+// A real folder of this user's: what an earlier save of the user's left in a
+// data folder. Someone else's folder, or a link, was never written by it.
+bool isOwnRealFolder(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::geteuid();
+}
 bool isRealFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -297,7 +305,15 @@ bool CProjectManager::SaveProjectFiles()
             fail(names.folder);
             return false;
         }
-        for (const QString& name : QDir(replacedData).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        // Only what an earlier save of the user's wrote is carried over: a
+        // data folder someone else made there, and anything of his or any
+        // link inside the user's, stays behind with the replaced folder.
+        const QStringList earlier = isOwnRealFolder(replacedData)
+                                        ? QDir(replacedData).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
+                                        : QStringList();
+        for (const QString& name : earlier) {
+            if (!isOwnRealFolder(replacedData + "/" + name))
+                continue;
             if (withUndo && isReplacedUndoFolder(name, replacedData, m_window.m_iUndoLevel)) {
                 printf("removeDir: %s\n", qPrintable(names.dataFolder + "/" + name));
                 continue;

@@ -129,7 +129,7 @@ TEST(PrivateFolder, OnlyFoldersTheProgramMadeAndNoOneHoldsAreRemoved)
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QUORVEL_KILLED_RUN_PARENT", shared);
-    environment.insert("QUORVEL_KILLED_RUN_HOME", QFile::encodeName(testsupport::homeDir()));
+    environment.insert("QUORVEL_KILLED_RUN_HOME", qEnvironmentVariable("HOME"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_also_run_disabled_tests", "--gtest_filter=PrivateFolder.DISABLED_KilledRunChild"});
@@ -318,7 +318,7 @@ TEST(PrivateFolder, AFolderAnotherMachineMadeStays)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QUORVEL_OTHER_MACHINE_PARENT", shared);
         environment.insert("QUORVEL_OTHER_MACHINE_ID", id.fileName());
-        environment.insert("QUORVEL_OTHER_MACHINE_HOME", testsupport::homeDir());
+        environment.insert("QUORVEL_OTHER_MACHINE_HOME", qEnvironmentVariable("HOME"));
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_also_run_disabled_tests", "--gtest_filter=PrivateFolder.DISABLED_OtherMachineRunChild"});

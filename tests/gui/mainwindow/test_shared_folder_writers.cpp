@@ -281,8 +281,19 @@ TEST_F(SharedFolderWritersTest, AWebAnimationWritesOnlyIntoAFolderItMadeItself)
             continue;
         }
         EXPECT_FALSE(clicker.log.contains("Dateifehler")) << clicker.log.toStdString();
-        ASSERT_EQ(m_opened.size(), 1);
-        const QString page = m_opened.first().toLocalFile();
+        // Where others may rename the animation's folder the page is not
+        // opened: they could put theirs at its name before the browser reads.
+        QString page;
+        if (c.sharedMode == 0777) {
+            EXPECT_TRUE(m_opened.isEmpty());
+            const QRegularExpressionMatch told =
+                QRegularExpression("wird aber nicht geöffnet[^\n]*: (/[^\n]*/Web\\.html)").match(clicker.log);
+            ASSERT_TRUE(told.hasMatch()) << clicker.log.toStdString();
+            page = told.captured(1);
+        } else {
+            ASSERT_EQ(m_opened.size(), 1);
+            page = m_opened.first().toLocalFile();
+        }
         const QString folder = QFileInfo(page).path();
         EXPECT_EQ(QFileInfo(folder).path(), place.shared());
         EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(sharedWritersAnimationName(now).left(10)));
@@ -294,6 +305,92 @@ TEST_F(SharedFolderWritersTest, AWebAnimationWritesOnlyIntoAFolderItMadeItself)
             EXPECT_TRUE(testsupport::IsOwnEntry(frame, false)) << k;
             EXPECT_EQ(FreeImage_GetFileType(QFile::encodeName(frame).constData(), 0), FIF_JPEG) << k;
         }
+    }
+}
+
+// `out` may be written by others; the user's own `out/sub` is the web
+// animation's folder. The moment its page is being written, the other user
+// moves `sub` away and puts a folder of his own at its name, with his own
+// page at the page's name. The browser never gets his page: there others may
+// rename the user's folder again before the browser reads it, so the page is
+// not opened and the user is told where it is.
+TEST_F(SharedFolderWritersTest, TheWebAnimationOpensNoOtherUsersPage)
+{
+    testsupport::SharedPlace place;
+    ASSERT_TRUE(place.Made());
+    const QString sub = place.shared() + "/sub";
+    ASSERT_TRUE(QDir().mkdir(sub));
+    m_chosen = sub;
+    m_opened.clear();
+    QString animation;
+    Helper::SetCreatedEntryHook([&](const QString& path) {
+        const QFileInfo made(Helper::ShownPath(path));
+        if (!animation.isEmpty() || !made.fileName().startsWith(".Web.html."))
+            return;
+        animation = made.dir().dirName();
+        if (!testsupport::ReplaceWithOwnFolder(sub, animation, "Web.html", "theirs"))
+            animation = "swap failed";
+    });
+    testsupport::ContinueClicker clicker;
+    Window()->SaveWebAnimation(80, "A", "T");
+    Helper::SetCreatedEntryHook({});
+
+    ASSERT_TRUE(animation.contains("_html_")) << animation.toStdString();
+    const QString written = sub + ".taken/" + animation + "/Web.html";
+    EXPECT_TRUE(m_opened.isEmpty()) << m_opened.value(0).toLocalFile().toStdString();
+    EXPECT_TRUE(clicker.log.contains("Die Web-Animation wurde geschrieben, wird aber nicht geöffnet")) << clicker.log.toStdString();
+    EXPECT_TRUE(clicker.log.contains(written)) << clicker.log.toStdString();
+    EXPECT_TRUE(testsupport::IsOwnEntry(written, false));
+    EXPECT_TRUE(sharedWritersRead(written).contains("FP13"));
+    EXPECT_EQ(sharedWritersRead(sub + "/" + animation + "/Web.html"), "theirs");
+}
+
+// Before the user's first project save into `out`, which others may write,
+// another user made the project's data folder there, with a folder of his own
+// in it and links `linksub` and `temp1` to a folder of the user's elsewhere.
+// After the save, and after a second one, the data folder is the user's and
+// holds only what the saves wrote: nothing of his, no link.
+TEST_F(SharedFolderWritersTest, AProjectsDataFolderHoldsOnlyWhatItsSavesWrote)
+{
+    testsupport::SharedPlace place;
+    ASSERT_TRUE(place.Made());
+    ASSERT_TRUE(QFile(place.elsewhere() + "/keep.jpg").open(QIODevice::WriteOnly));
+    const QString target = place.shared() + "/o.quorvelProject";
+    const QString data = place.shared() + "/o.quorveldata";
+    const QByteArray folder = QFile::encodeName(data);
+    const QByteArray his = folder + "/his";
+    const QByteArray hisFile = his + "/his.txt";
+    const QByteArray to = QFile::encodeName(place.elsewhere());
+    const QByteArray linkSub = folder + "/linksub";
+    const QByteArray temp1 = folder + "/temp1";
+    ASSERT_TRUE(testsupport::AsOtherUser([&] {
+        const bool made = ::mkdir(folder.constData(), 0777) == 0 && ::chmod(folder.constData(), 0777) == 0 &&
+                          ::mkdir(his.constData(), 0777) == 0 && ::chmod(his.constData(), 0777) == 0;
+        const int fd = made ? ::open(hisFile.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666) : -1;
+        return fd >= 0 && ::close(fd) == 0 && ::symlink(to.constData(), linkSub.constData()) == 0 &&
+               ::symlink(to.constData(), temp1.constData()) == 0;
+    }));
+    const QStringList elsewhereBefore = testsupport::FolderTree(place.elsewhere());
+
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        EXPECT_TRUE(SaveWith("project", target));
+        EXPECT_TRUE(testsupport::IsOwnEntry(data, true));
+        QDirIterator entries(data, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QFileInfo entry(entries.next());
+            EXPECT_FALSE(entry.isSymLink()) << entry.filePath().toStdString();
+            EXPECT_TRUE(testsupport::IsOwnEntry(entry.filePath(), entry.isDir())) << entry.filePath().toStdString();
+        }
+        // Off root the "other user" is the user: his folder is the user's own.
+        QStringList gone{"/linksub", "/temp1"};
+        if (testsupport::CanActAsOtherUser())
+            gone << "/his";
+        for (const QString& name : gone)
+            EXPECT_FALSE(QFileInfo::exists(data + name) || QFileInfo(data + name).isSymLink()) << name.toStdString();
+        EXPECT_EQ(testsupport::FolderTree(place.elsewhere()).join('\n').toStdString(),
+                  elsewhereBefore.join('\n').toStdString());
     }
 }
 
@@ -504,6 +601,8 @@ TEST_F(SharedFolderWritersTest, DISABLED_KilledSaveChild)
     const QFileInfo target(qEnvironmentVariable("QUORVEL_KILLED_SAVE_TARGET"));
     if (writer.isEmpty())
         GTEST_SKIP() << "a child that WhatAKilledSaveLeftGoesWithTheNextSaveThere starts and kills";
+    // A later run of the same user: the same home.
+    qputenv("HOME", qgetenv("QUORVEL_KILLED_SAVE_HOME"));
     Helper::SetCreatedEntryHook([&](const QString& path) {
         const QFileInfo made(path);
         if (made.path() != target.path() || !made.fileName().startsWith("." + target.completeBaseName() + "."))
@@ -545,6 +644,7 @@ TEST_F(SharedFolderWritersTest, WhatAKilledSaveLeftGoesWithTheNextSaveThere)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QUORVEL_KILLED_SAVE", writer);
         environment.insert("QUORVEL_KILLED_SAVE_TARGET", target);
+        environment.insert("QUORVEL_KILLED_SAVE_HOME", qEnvironmentVariable("HOME"));
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_also_run_disabled_tests", "--gtest_filter=SharedFolderWritersTest.DISABLED_KilledSaveChild"});

@@ -2,6 +2,8 @@
 // JPEG files it writes, the page it opens, its progress, titles from preset
 // files, and the Escape question.
 
+#include "engine/helper/output_folder.h"
+#include "engine/helper/private_folder.h"
 #include "engine/settings.h"
 #include "gui/options/dialog_options.h"
 #include "postprocessing/post_processing.h"
@@ -175,8 +177,9 @@ QString galleryTestFolderName(const QDateTime& at)
 // The stranger has put links at the names the coming seconds give a gallery
 // (to `elsewhere`) and folders of its own holding "Alle.html" -> `precious`
 // and "images" -> `elsewhere`; in the plain shared folder it also swaps the
-// first folder the run makes. The gallery goes into a folder it made itself;
-// one whose every folder is taken over says so and opens nothing.
+// first folder the run makes. The gallery goes into a folder it made itself
+// (opened only where no one else can rename it); one whose every folder is
+// taken over says so and opens nothing.
 TEST_F(PresetGalleryTest, AGalleryWritesOnlyIntoFoldersItMadeItself)
 {
     Build({"Eins"});
@@ -227,9 +230,18 @@ TEST_F(PresetGalleryTest, AGalleryWritesOnlyIntoFoldersItMadeItself)
             EXPECT_TRUE(opened.isEmpty());
             continue;
         }
-        EXPECT_TRUE(said.isEmpty()) << said.toStdString();
-        ASSERT_EQ(opened.size(), 1);
-        const QString page = opened.first().toLocalFile();
+        // Where others may rename the gallery's folder the page is not
+        // opened: they could put theirs at its name before the browser reads.
+        QString page;
+        if (c.sharedMode == 0777) {
+            EXPECT_TRUE(opened.isEmpty());
+            EXPECT_TRUE(said.startsWith("Die Galerie wurde geschrieben, wird aber nicht geöffnet")) << said.toStdString();
+            page = said.section('\n', -1);
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+            ASSERT_EQ(opened.size(), 1);
+            page = opened.first().toLocalFile();
+        }
         const QString folder = QFileInfo(page).path();
         EXPECT_EQ(QFileInfo(folder).path(), place.shared());
         EXPECT_TRUE(testsupport::IsOwnEntry(folder, true));
@@ -240,6 +252,55 @@ TEST_F(PresetGalleryTest, AGalleryWritesOnlyIntoFoldersItMadeItself)
             EXPECT_TRUE(IsJpeg(folder + "/images/Alle/" + picture)) << picture;
         }
     }
+}
+
+// `out` may be written by others; the user's own `out/sub` is the gallery's
+// folder. The moment the page is being written, the other user moves `sub`
+// away and puts a folder of his own at its name, with his own page at the
+// gallery's page's name. The browser never gets his page: the user's page
+// would be opened where it is now, but there others may rename it again
+// before the browser reads it, so it is not opened and the user is told
+// where it is.
+TEST_F(PresetGalleryTest, ThePageOpenedIsNeverAnotherUsersPage)
+{
+    Build({"Eins"});
+    testsupport::SharedPlace place;
+    ASSERT_TRUE(place.Made());
+    const QString sub = place.shared() + "/sub";
+    ASSERT_TRUE(QDir().mkdir(sub));
+    m_base = sub;
+    opened.clear();
+    QString said;
+    answer = [&said](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            said = box->text();
+        if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR"); !shots.isEmpty())
+            dialog.grab().save(shots + "/gallery_not_opened.png");
+        return int(QDialog::Rejected);
+    };
+    QString gallery;
+    Helper::SetCreatedEntryHook([&](const QString& path) {
+        const QFileInfo made(Helper::ShownPath(path));
+        if (!gallery.isEmpty() || !made.fileName().startsWith(".Alle.html.") || made.dir().dirName().isEmpty())
+            return;
+        gallery = made.dir().dirName();
+        if (!testsupport::ReplaceWithOwnFolder(sub, gallery, "Alle.html", "theirs"))
+            gallery = "swap failed";
+    });
+    Dock()->galleryButtonClicked();
+    Helper::SetCreatedEntryHook({});
+    answer = {};
+
+    ASSERT_TRUE(gallery.contains(" Gallery ")) << gallery.toStdString();
+    const QString written = sub + ".taken/" + gallery + "/Alle.html";
+    EXPECT_TRUE(opened.isEmpty()) << opened.value(0).toLocalFile().toStdString();
+    EXPECT_TRUE(said.startsWith("Die Galerie wurde geschrieben, wird aber nicht geöffnet")) << said.toStdString();
+    EXPECT_TRUE(said.endsWith("\n" + written)) << said.toStdString();
+    EXPECT_TRUE(testsupport::IsOwnEntry(written, false));
+    QFile page(written);
+    EXPECT_TRUE(page.open(QIODevice::ReadOnly) && page.readAll().contains("001_Eins.jpg"));
+    QFile theirs(sub + "/" + gallery + "/Alle.html");
+    EXPECT_TRUE(theirs.open(QIODevice::ReadOnly) && theirs.readAll() == "theirs");
 }
 
 // Two windows of one user make galleries into one folder within the same
