@@ -173,8 +173,8 @@ TEST_F(JobRunFolderTest, AKilledSavesFolderGoesWithTheNextJobALivingSavesStays)
     ASSERT_TRUE(killed->waitForFinished(10000));
     EXPECT_EQ(runFoldersIn(out), killedFolders);
 
-    // The next save removes it when its job opens.
-    std::unique_ptr<QProcess> living = StartJobRunner(Work() + "/homeL", {source, out + "/living.mp4", "100"});
+    // The next save of the user (the same home) removes it when its job opens.
+    std::unique_ptr<QProcess> living = StartJobRunner(Work() + "/homeK", {source, out + "/living.mp4", "100"});
     QByteArray livingOutput;
     ASSERT_TRUE(WaitForOutputLine(*living, "stepping", livingOutput)) << livingOutput.toStdString();
     const QStringList livingFolders = runFoldersIn(out);
