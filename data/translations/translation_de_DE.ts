@@ -9053,8 +9053,12 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Der Ordner für die Galerie konnte nicht angelegt werden:</translation>
     </message>
     <message>
-        <source>Die Galerie wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen.</source>
-        <translation>Die Galerie wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen.</translation>
+        <source>Die Galerie wurde geschrieben, wird aber nicht geöffnet:</source>
+        <translation>Die Galerie wurde geschrieben, wird aber nicht geöffnet:</translation>
+    </message>
+    <message>
+        <source>Andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen.</source>
+        <translation>Andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen.</translation>
     </message>
 </context>
 <context>

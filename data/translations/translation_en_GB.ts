@@ -9053,8 +9053,12 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>The folder for the gallery could not be created:</translation>
     </message>
     <message>
-        <source>Die Galerie wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen.</source>
-        <translation>The gallery was written but is not opened: other users can rename or replace the folder it is in.</translation>
+        <source>Die Galerie wurde geschrieben, wird aber nicht geöffnet:</source>
+        <translation>The gallery was written but is not opened:</translation>
+    </message>
+    <message>
+        <source>Andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen.</source>
+        <translation>Other users can rename or replace the folder it is in.</translation>
     </message>
 </context>
 <context>

@@ -9053,8 +9053,12 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Le dossier de la galerie n’a pas pu être créé :</translation>
     </message>
     <message>
-        <source>Die Galerie wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen.</source>
-        <translation>La galerie a été écrite mais n’est pas ouverte : d’autres utilisateurs peuvent renommer ou remplacer le dossier qui la contient.</translation>
+        <source>Die Galerie wurde geschrieben, wird aber nicht geöffnet:</source>
+        <translation>La galerie a été écrite mais n’est pas ouverte :</translation>
+    </message>
+    <message>
+        <source>Andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen.</source>
+        <translation>D’autres utilisateurs peuvent renommer ou remplacer le dossier qui la contient.</translation>
     </message>
 </context>
 <context>

@@ -167,8 +167,8 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     const QString settled = Helper::SettledPath(gallery->Descriptor(), pageName);
     if (settled.isEmpty()) {
         showGalleryError(this,
-                         tr("Die Galerie wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können "
-                            "den Ordner, in dem sie liegt, umbenennen oder ersetzen.") +
+                         tr("Die Galerie wurde geschrieben, wird aber nicht geöffnet:") + "\n" +
+                             tr("Andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen.") +
                              "\n" + Helper::ShownPath(gallery->Path(pageName)),
                          QMessageBox::Information);
         return;
