@@ -44,7 +44,14 @@ protected:
 
 TEST_F(Registry, WritesTheSevenEntriesInTheUserFolderOnly)
 {
-    const QStringList before = QDir::home().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    // Beside the user folder only the private cache folder may change, where
+    // the replacing writer notes its staging folders.
+    const auto home = [] {
+        QStringList entries = QDir::home().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        entries.removeAll(".cache");
+        return entries;
+    };
+    const QStringList before = home();
     Register();
     Register();  // every start writes the same again
 
@@ -61,7 +68,7 @@ TEST_F(Registry, WritesTheSevenEntriesInTheUserFolderOnly)
     QSettings store(WindowsRegistryHelper::StorePath(), QSettings::IniFormat);
     EXPECT_TRUE(store.contains("Software\\Classes\\.quorvelProject\\ShellNew/NullFile"));
 
-    EXPECT_EQ(QDir::home().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    EXPECT_EQ(home(), before);
     EXPECT_EQ(QDir(Helper::UserFolder()).entryList(QDir::Files), QStringList({"registry.ini"}));
 }
 
