@@ -26,9 +26,7 @@ QByteArray machineIdentityFromFile(const char* path)
     return id;
 }
 
-}  // namespace
-
-QByteArray MachineIdentity()
+QByteArray machineIdentityRead()
 {
     for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
         const QByteArray id = machineIdentityFromFile(path);
@@ -44,6 +42,15 @@ QByteArray MachineIdentity()
             *c == '-' || *c == '_')
             name += *c;
     return name.isEmpty() ? QByteArray() : "host:" + name;
+}
+
+}  // namespace
+
+QByteArray MachineIdentity()
+{
+    // Read once: every save asks, and a machine does not change under a run.
+    static const QByteArray identity = machineIdentityRead();
+    return identity;
 }
 
 }  // namespace Helper

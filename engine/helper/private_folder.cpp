@@ -309,7 +309,7 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString
     // Noted before it is made: a run killed at any moment leaves no folder a
     // later one cannot find.
     std::optional<PrivateFolderRegister> notes;
-    notes.emplace(parentFd);
+    notes.emplace(parentFd, true);
     for (int attempt = 0; attempt < 100 && error == EEXIST && takeOvers < kPrivateFolderTakeOvers; ++attempt) {
         const QString name = prefix + privateFolderLetters(kPrivateFolderLetters);
         const QByteArray nativeName = QFile::encodeName(name);
@@ -414,7 +414,7 @@ void PrivateFolder::Keep(bool keep)
     ::unlinkat(m_fd, m_name.constData(), 0);
     struct stat status {};
     if (!keep && ::fstat(m_fd, &status) == 0 && privateFolderWriteMark(m_fd, m_name, status))
-        PrivateFolderRegister(m_parentFd).Note(m_name);
+        PrivateFolderRegister(m_parentFd, true).Note(m_name);
 }
 
 int PrivateFolder::RemoveAbandoned(const QString& parent, const QString& prefix)

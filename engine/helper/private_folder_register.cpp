@@ -17,13 +17,13 @@ namespace Helper {
 
 namespace {
 
-// Opens (making it 0700 where missing) the folder `name` in the folder at
-// `at`, when it is a private folder of this user's.
-int privateFolderRegisterOpen(int at, const QByteArray& name)
+// Opens (making it 0700 where missing, when asked) the folder `name` in the
+// folder at `at`, when it is a private folder of this user's.
+int privateFolderRegisterOpen(int at, const QByteArray& name, bool make)
 {
-    if (::mkdirat(at, name.constData(), 0700) != 0 && errno != EEXIST)
-        return -1;
-    const int fd = OpenFolderNoFollow(at, name.constData());
+    int fd = OpenFolderNoFollow(at, name.constData());
+    if (fd < 0 && make && errno == ENOENT && (::mkdirat(at, name.constData(), 0700) == 0 || errno == EEXIST))
+        fd = OpenFolderNoFollow(at, name.constData());
     struct stat status {};
     if (fd >= 0 && (::fstat(fd, &status) != 0 || status.st_uid != ::geteuid() || (status.st_mode & 077) != 0)) {
         ::close(fd);
@@ -40,7 +40,7 @@ bool privateFolderRegisterPlain(const QByteArray& name)
 
 }  // namespace
 
-PrivateFolderRegister::PrivateFolderRegister(int parentFd)
+PrivateFolderRegister::PrivateFolderRegister(int parentFd, bool make)
 {
     struct stat parent {};
     const QByteArray machine = MachineIdentity();
@@ -52,14 +52,14 @@ PrivateFolderRegister::PrivateFolderRegister(int parentFd)
     const int notes = OpenPrivateUserFolder(QStringLiteral("folders"), nullptr, nullptr, EPrivateFiles::eEveryLogin);
     if (notes < 0)
         return;
-    m_machine = privateFolderRegisterOpen(notes, machineKey);
+    m_machine = privateFolderRegisterOpen(notes, machineKey, make);
     ::close(notes);
     if (m_machine < 0)
         return;
     // A folder of notes left empty is removed by whoever empties it, under
     // its lock: one opened just before that is taken again.
     for (int attempt = 0; attempt < 3 && m_notes < 0; ++attempt) {
-        const int fd = privateFolderRegisterOpen(m_machine, m_key);
+        const int fd = privateFolderRegisterOpen(m_machine, m_key, make);
         if (fd < 0)
             break;
         struct stat status {};

@@ -18,11 +18,12 @@ namespace Helper {
 class PrivateFolderRegister
 {
 public:
-    // Opens the notes of the folder open at parentFd, made where missing, and
-    // holds them locked while it lives: no other run of this user notes a
-    // folder there or clears one meanwhile. Not open when the user has no
-    // private folder; its calls then do nothing.
-    explicit PrivateFolderRegister(int parentFd);
+    // Opens the notes of the folder open at parentFd (made where missing when
+    // `make`, for a note to come) and holds them locked while it lives: no
+    // other run of this user notes a folder there or clears one meanwhile.
+    // Not open when the user has no private folder, or there are no notes
+    // and none are to be made; its calls then do nothing.
+    explicit PrivateFolderRegister(int parentFd, bool make = false);
     ~PrivateFolderRegister();
 
     PrivateFolderRegister(const PrivateFolderRegister&) = delete;
