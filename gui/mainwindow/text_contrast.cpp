@@ -69,6 +69,14 @@ QColor StyleTokenColour(const char* token)
                                     STYLE_ALL_GROUPS & ~STYLE_GROUP_ENGINE_COLORS));
 }
 
+QColor ReadableHue(const QColor& hue, const std::vector<const char*>& backgroundTokens)
+{
+    std::vector<QColor> backgrounds;
+    for (const char* token : backgroundTokens)
+        backgrounds.push_back(StyleTokenColour(token));
+    return ReadableTextColourOnAll(hue, backgrounds, kThemeTextContrast);
+}
+
 QPalette ReadableThemePalette()
 {
     const QColor background = StyleTokenColour("STYLE_BACKGROUND");
@@ -78,11 +86,8 @@ QPalette ReadableThemePalette()
         "STYLE_BOXCOLOR STYLE_BOXCOLOR+1]");
     // The accent green, moved as far as it needs to read where rich texts are
     // drawn: boxes, text views and labels.
-    const QColor link = ReadableTextColourOnAll(
-        QColor(89, 176, 47),
-        {background, StyleTokenColour("STYLE_BACKGROUND+6"), StyleTokenColour("STYLE_BACKGROUND+9"),
-         StyleTokenColour("STYLE_BOXCOLOR"), StyleTokenColour("STYLE_BOXCOLOR+1")},
-        kThemeTextContrast);
+    const QColor link = ReadableHue(QColor(89, 176, 47), {"STYLE_BACKGROUND", "STYLE_BACKGROUND+6", "STYLE_BACKGROUND+9",
+                                                          "STYLE_BOXCOLOR", "STYLE_BOXCOLOR+1"});
     QPalette palette;
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
         palette.setColor(role, background);

@@ -32,6 +32,11 @@ QColor ReadableTextColour(const QColor& text, const QColor& background, double m
 // whichever reads better on the worst.
 QColor ReadableTextColourOnAll(const QColor& text, const std::vector<QColor>& backgrounds, double minimum);
 
+// A colour of its own (a channel's red, a highlight) as a text of the active
+// theme: itself where it reads at kThemeTextContrast on each of the
+// backgrounds (style tokens), else the nearest shade that does.
+QColor ReadableHue(const QColor& hue, const std::vector<const char*>& backgroundTokens);
+
 // A colour of the active theme by its style token ("STYLE_BACKGROUND+3").
 QColor StyleTokenColour(const char* token);
 

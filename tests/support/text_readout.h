@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -40,13 +41,33 @@ struct SInkReadout {
     int inks = 0;           // inks told apart; 0: nothing stands out
 };
 
+inline QRgb MostCommonColour(const QImage& image, const QRect& rect)
+{
+    QHash<QRgb, int> counts;
+    QRgb common = 0;
+    int most = -1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xff000000u;
+            const int count = ++counts[pixel];
+            if (count > most) {
+                most = count;
+                common = pixel;
+            }
+        }
+    }
+    return common;
+}
+
 // Measures the inks drawn in an area. The background is taken row by row
 // (the sheets' gradients run from top to bottom) as the colour most pixels
-// of the row have. A pixel that stands out from it belongs to an ink; the
-// inks are told apart by the direction in which they leave the background,
-// since a smoothed glyph edge lies between its ink and the background. Each
-// ink counts with its strongest pixel, and the area with its faintest ink.
-// An area where nothing stands out gives its strongest pixel's contrast.
+// of the row have, or the area's own where the row shows it. A pixel that
+// stands out from it belongs to an ink, and the inks are told apart by the
+// direction in which they leave the background. A smoothed glyph edge lies
+// between its ink and the background, channel by channel, though blending
+// may bend its direction a little: such a group joins the stronger ink it
+// lies within. Each ink counts with its strongest pixel, and the area with
+// its faintest ink. Where nothing stands out, the strongest pixel counts.
 inline SInkReadout MeasureInks(const QImage& area)
 {
     constexpr int kStandsOut = 24;  // channel difference below which a pixel is background or a faint edge
@@ -56,19 +77,18 @@ inline SInkReadout MeasureInks(const QImage& area)
         double contrast = 1.0;
         QColor colour;
         QColor background;
+        int d[3] = {0, 0, 0};
     };
-    QHash<int, Ink> inks;
+    QHash<int, Ink> groups;
     SInkReadout faintest;
+    const QRgb areaBackground = MostCommonColour(area, area.rect());
     for (int y = 0; y < area.height(); ++y) {
-        QHash<QRgb, int> counts;
-        QRgb background = 0;
-        int most = -1;
+        // A row crossed by a dash is mostly ink: the area's background then.
+        QRgb background = MostCommonColour(area, QRect(0, y, area.width(), 1));
         for (int x = 0; x < area.width(); ++x) {
-            const QRgb pixel = area.pixel(x, y) | 0xff000000u;
-            const int count = ++counts[pixel];
-            if (count > most) {
-                most = count;
-                background = pixel;
+            if ((area.pixel(x, y) | 0xff000000u) == areaBackground) {
+                background = areaBackground;
+                break;
             }
         }
         for (int x = 0; x < area.width(); ++x) {
@@ -87,14 +107,38 @@ inline SInkReadout MeasureInks(const QImage& area)
             int key = 0;
             for (int c = 0; c < 3; ++c)
                 key = key * 16 + (int(std::lround(4.0 * d[c] / reach)) + 4);
-            Ink& ink = inks[key];
-            ++ink.pixels;
-            if (contrast > ink.contrast) {
-                ink.contrast = contrast;
-                ink.colour = QColor(pixel);
-                ink.background = QColor(background);
+            Ink& group = groups[key];
+            ++group.pixels;
+            if (contrast > group.contrast) {
+                group.contrast = contrast;
+                group.colour = QColor(pixel);
+                group.background = QColor(background);
+                std::copy(d, d + 3, group.d);
             }
         }
+    }
+    std::vector<Ink> sorted(groups.begin(), groups.end());
+    std::sort(sorted.begin(), sorted.end(), [](const Ink& a, const Ink& b) { return a.contrast > b.contrast; });
+    const auto within = [](const Ink& edge, const Ink& ink) {
+        double dot = 0.0, edgeLength = 0.0, inkLength = 0.0;
+        for (int c = 0; c < 3; ++c) {
+            const bool between = edge.d[c] == 0 || ((edge.d[c] > 0) == (ink.d[c] > 0) &&
+                                                    std::abs(edge.d[c]) <= std::abs(ink.d[c]) + 8);
+            if (!between && std::abs(edge.d[c]) > 8)
+                return false;
+            dot += double(edge.d[c]) * ink.d[c];
+            edgeLength += double(edge.d[c]) * edge.d[c];
+            inkLength += double(ink.d[c]) * ink.d[c];
+        }
+        return dot >= 0.9 * std::sqrt(edgeLength * inkLength);
+    };
+    std::vector<Ink> inks;
+    for (const Ink& group : sorted) {
+        auto joined = std::find_if(inks.begin(), inks.end(), [&](const Ink& ink) { return within(group, ink); });
+        if (joined != inks.end())
+            joined->pixels += group.pixels;
+        else
+            inks.push_back(group);
     }
     SInkReadout readout;
     readout.contrast = 21.0;
@@ -118,6 +162,9 @@ struct STextArea {
     QString what;
     QRect rect;
     bool enabled = true;
+    // A single sign ("+", "-") has no stroke wide enough for a pixel of full
+    // ink where the glyphs are smoothed: its declared colour counts.
+    QColor symbolInk;
 };
 
 // A text's readout: the area and what its pixels show.
@@ -173,7 +220,7 @@ inline void itemViewCells(const QWidget* top, QAbstractItemView* view, std::vect
                 continue;
             // The icon before the text is no text.
             if (!index.data(Qt::DecorationRole).isNull())
-                cell.setLeft(cell.left() + view->iconSize().width() + 6);
+                cell.setLeft(cell.left() + std::max(view->iconSize().width(), cell.height()) + 6);
             const QRect rect = shown(top, view->viewport(), cell.adjusted(1, 1, -1, -1));
             if (rect.width() < 6)
                 continue;
@@ -215,16 +262,20 @@ inline std::vector<STextArea> TextAreas(QWidget* top)
     std::vector<STextArea> areas;
     const auto add = [&](const QWidget* widget, const QString& text, const QRect& local) {
         const QRect rect = shown(top, widget, local);
-        if (rect.width() >= 4 && rect.height() >= 4)
-            areas.push_back({name(widget, text), rect, widget->isEnabled()});
+        if (rect.width() < 4 || rect.height() < 4)
+            return;
+        const bool symbol = text.simplified().size() == 1;
+        areas.push_back({name(widget, text), rect, widget->isEnabled(),
+                         symbol ? widget->palette().color(widget->foregroundRole()) : QColor()});
     };
     for (QWidget* widget : top->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(top) || widget->window() != top)
             continue;
         const QFontMetrics metrics(widget->font());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // With the background beside its text.
             if (!label->text().trimmed().isEmpty())
-                add(label, label->text(), label->contentsRect());
+                add(label, label->text(), label->contentsRect().adjusted(-3, 0, 3, 0));
         } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
             headerSections(top, header, areas);
         } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
@@ -251,12 +302,24 @@ inline std::vector<STextArea> TextAreas(QWidget* top)
                 line.translate((button->iconSize().width() + 4) / 2, 0);
             add(button, text, line & button->rect().adjusted(3, 3, -3, -3));
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            if (!edit->text().trimmed().isEmpty() && edit->echoMode() == QLineEdit::Normal)
-                add(edit, edit->text(), edit->rect().adjusted(3, 3, -3, -3));
+            if (edit->text().trimmed().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+                continue;
+            QRect rect = edit->rect().adjusted(3, 3, -3, -3);
+            // A selected text stands on the selection's colour: only it.
+            if (edit->hasSelectedText() && edit->alignment() & Qt::AlignLeft) {
+                const int left = edit->contentsRect().left() + edit->textMargins().left() + 2;
+                const int from = left + metrics.horizontalAdvance(edit->text().left(edit->selectionStart()));
+                rect = QRect(from + 3, edit->height() / 2 - metrics.height() / 2 + 2,
+                             metrics.horizontalAdvance(edit->selectedText()) - 6, metrics.height() - 4);
+            }
+            add(edit, edit->text(), rect);
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             // An editable box shows its text in its line edit.
-            if (!combo->isEditable() && !combo->currentText().trimmed().isEmpty())
-                add(combo, combo->currentText(), combo->rect().adjusted(3, 3, -18, -3));
+            if (!combo->isEditable() && !combo->currentText().trimmed().isEmpty()) {
+                const bool icon = !combo->itemIcon(combo->currentIndex()).isNull();
+                add(combo, combo->currentText(),
+                    combo->rect().adjusted(3 + (icon ? combo->iconSize().width() + 4 : 0), 3, -18, -3));
+            }
         } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
             for (int i = 0; i < tabs->count(); ++i) {
                 if (!tabs->tabText(i).trimmed().isEmpty())
@@ -299,7 +362,16 @@ inline std::vector<STextReadout> ReadTexts(QWidget* top)
         const QRect rect = area.rect & drawn.rect();
         if (rect.width() < 4 || rect.height() < 4)
             continue;
-        readouts.push_back({area, MeasureInks(drawn.copy(rect))});
+        SInkReadout ink = MeasureInks(drawn.copy(rect));
+        if (area.symbolInk.isValid()) {
+            ink.background = QColor(MostCommonColour(drawn, rect));
+            ink.ink = area.symbolInk;
+            ink.contrast = ContrastRatio(ink.ink, ink.background);
+        }
+        readouts.push_back({area, ink});
+        if (qEnvironmentVariableIsSet("WALK_DUMP") && readouts.back().ink.contrast < 4.5)
+            drawn.copy(rect).scaled(rect.size() * 4).save(qEnvironmentVariable("WALK_DUMP") + "/" +
+                                                            QString::number(qHash(area.what)) + ".png");
     }
     return readouts;
 }

@@ -29,6 +29,7 @@
 #include "video/movie_handling_host.h"
 
 #include <QFileDialog>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 
@@ -96,6 +97,18 @@ std::vector<SWalkRow> walkRows()
         menuRow("Information > Shortcut Window...", &W::shortcutAct),
         menuRow("Information > Updateprüfung", &W::updateCheckAct),
         menuRow("Information > Über dieses Programm...", &W::aboutAct),
+        // The box a newer version on the server brings, with its link.
+        {"Update-Information (neue Version)",
+         [](W& w) {
+             {
+                 QSettings version(QDir::homePath() + "/Quorvel 1/versiondownload.ini", QSettings::IniFormat);
+                 const QString prefix = "VERSION_NAME_NEUTRAL QUORVEL QUORVEL VERSION_NORMAL";
+                 version.setValue(prefix + "_major", 9);
+                 version.setValue(prefix + "_win_url", "https://example.org/quorvel");
+             }
+             w.SetInitDoneStamp(0.0);  // long ago: the stored copy counts
+             w.getDownloadedVersionText();
+         }},
         toolRow("Willkommen", &SWindowParts::m_pWelcomeWindow),
         toolRow("Tonemapping-Stile", &SWindowParts::m_pTMStyleWindow),
         toolRow("Korn", &SWindowParts::m_pGrainDefaultWindow),
@@ -159,7 +172,8 @@ protected:
         const QString pictures = PicturesFolder();
         QDir().mkpath(pictures);
         WritePlainPhoto(pictures + "hafen.png", FIF_PNG);
-        for (const char* other : {"alte stadt.png", "brücke.jpg", "notizen.txt"}) {
+        QDir().mkpath(pictures + "Urlaub");
+        for (const char* other : {"alte stadt.png", "brücke.jpg", "notizen.txt", "hafen.mp4"}) {
             QFile file(pictures + QString::fromUtf8(other));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("x");
@@ -212,22 +226,33 @@ protected:
         }
         int modals = 0;
         bool busy = false;
-        std::set<QWidget*> seen;
+        std::set<QWidget*> handled;  // while they stay open
         QTimer watch;
         watch.setInterval(10);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (busy || !modal || !modal->isVisible() || seen.count(modal) || modals > 5)
+            if (busy || modals > 8)
+                return;
+            QWidget* modal = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible()) {
+                    handled.erase(top);
+                    continue;
+                }
+                if (top->windowModality() != Qt::NonModal && !handled.count(top))
+                    modal = top;
+            }
+            if (QWidget* active = QApplication::activeModalWidget(); active && active->isVisible() && !handled.count(active))
+                modal = active;
+            if (!modal)
                 return;
             busy = true;
-            seen.insert(modal);
+            handled.insert(modal);
             ++modals;
             Read(what, modal);
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
             else
                 modal->close();
-            seen.erase(modal);  // a later box may reuse the address
             busy = false;
         });
         watch.start();
@@ -288,6 +313,18 @@ protected:
         };
         const QList<QTabWidget*> tabWidgets = top->findChildren<QTabWidget*>();
         readAll();
+        // A file dialog shows the folder's names under its column headers.
+        if (qobject_cast<QFileDialog*>(top)) {
+            int names = 0;
+            int headers = 0;
+            for (const testsupport::STextReadout& text : testsupport::ReadTexts(top)) {
+                names += text.area.what.startsWith("QTreeView") || text.area.what.startsWith("QListView") ||
+                         text.area.what.startsWith("QFileDialog");
+                headers += text.area.what.startsWith("QHeaderView");
+            }
+            EXPECT_GE(names, 2) << m_theme << " | " << row.toStdString();
+            EXPECT_GE(headers, 1) << m_theme << " | " << row.toStdString();
+        }
         for (QTabWidget* tabs : tabWidgets) {
             if (!tabs->isVisibleTo(top))
                 continue;
