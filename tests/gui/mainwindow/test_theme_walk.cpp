@@ -29,6 +29,7 @@
 #include "video/movie_handling_host.h"
 
 #include <QFileDialog>
+#include <QPointer>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
@@ -226,33 +227,39 @@ protected:
         }
         int modals = 0;
         bool busy = false;
-        std::set<QWidget*> handled;  // while they stay open
+        std::vector<QPointer<QWidget>> handled;  // read, and closed again until they go (a busy window refuses)
+        const auto isHandled = [&handled](QWidget* window) {
+            return std::find(handled.begin(), handled.end(), window) != handled.end();
+        };
+        const auto close = [](QWidget* window) {
+            if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->reject();
+            else
+                window->close();
+        };
         QTimer watch;
         watch.setInterval(10);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (busy || modals > 8)
+            if (busy)
                 return;
+            std::erase_if(handled, [](const QPointer<QWidget>& window) { return !window || !window->isVisible(); });
             QWidget* modal = nullptr;
             for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (!top->isVisible()) {
-                    handled.erase(top);
-                    continue;
-                }
-                if (top->windowModality() != Qt::NonModal && !handled.count(top))
+                if (top->isVisible() && top->windowModality() != Qt::NonModal && !isHandled(top))
                     modal = top;
             }
-            if (QWidget* active = QApplication::activeModalWidget(); active && active->isVisible() && !handled.count(active))
+            if (QWidget* active = QApplication::activeModalWidget(); active && active->isVisible() && !isHandled(active))
                 modal = active;
-            if (!modal)
-                return;
             busy = true;
-            handled.insert(modal);
-            ++modals;
-            Read(what, modal);
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
+            if (modal && modals < 12) {
+                handled.push_back(modal);
+                ++modals;
+                Read(what, modal);
+            }
+            for (const QPointer<QWidget>& window : std::vector<QPointer<QWidget>>(handled)) {
+                if (window)
+                    close(window);
+            }
             busy = false;
         });
         watch.start();
