@@ -29,21 +29,21 @@ const char* const kAccentTemplate =
     "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); "
     "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[STYLE_MAINCOLOR-2 STYLE_MAINCOLOR-1]; }";
 
-// Fills in the order normal, hover, hover and checked, checked; each text
-// reads on its own fill.
+// Fills in the order normal, hover, hover and checked, checked (%1 to %4,
+// as "rgb(r, g, b)"); each text reads on its own fill (%5 to %8, as "#rrggbb").
 const char* const kColorTemplate =
     "QPushButton { background-color: %1; "
     "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+3); "
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[%1]; } "
+    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[%5]; } "
     "QPushButton:disabled { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, stop: 1 #STYLE_BACKGROUND+5); "
     "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, stop: 1 #STYLE_BACKGROUND+5); "
     "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR-4; } "
     "QPushButton:hover { background-color: %2; "
-    "border: 1px solid #STYLE_MAINCOLOR+1; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[%2]; } "
+    "border: 1px solid #STYLE_MAINCOLOR+1; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[%6]; } "
     "QPushButton:hover:checked { background-color: %3; "
-    "border: 1px solid #STYLE_MAINCOLOR+1; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[%3]; } "
+    "border: 1px solid #STYLE_MAINCOLOR+1; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[%7]; } "
     "QPushButton:checked { background-color: %4; "
-    "border: 1px solid #STYLE_MAINCOLOR; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[%4]; } "
+    "border: 1px solid #STYLE_MAINCOLOR; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[%8]; } "
     "QPushButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-1); "
     "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-1); "
     "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[STYLE_MAINCOLOR-2 STYLE_MAINCOLOR-1]; }";
@@ -61,6 +61,12 @@ void setAccentStyle(QPushButton* button, const QColor& top, const QColor& bottom
         ExpandStyleTokens(QString::fromLatin1(kAccentTemplate).arg(stops, top.name() + ' ' + bottom.name())));
 }
 
+QString fillText(int red, int green, int blue)
+{
+    return QString::asprintf("rgb(%d, %d, %d)", red, green, blue);
+}
+
+// The fill as it is drawn, channels held to their range.
 QString fillName(int red, int green, int blue)
 {
     return QColor(qBound(0, red, 255), qBound(0, green, 255), qBound(0, blue, 255)).name();
@@ -79,7 +85,10 @@ void SetButtonColorStyle(QPushButton* button, int checkedR, int checkedG, int ch
     if (!button)
         return;
     const QString sheet = QString::fromLatin1(kColorTemplate)
-                              .arg(fillName(normalR, normalG, normalB), fillName(hoverR, hoverG, hoverB),
+                              .arg(fillText(normalR, normalG, normalB), fillText(hoverR, hoverG, hoverB),
+                                   fillText(hoverCheckedR, hoverCheckedG, hoverCheckedB),
+                                   fillText(checkedR, checkedG, checkedB), fillName(normalR, normalG, normalB),
+                                   fillName(hoverR, hoverG, hoverB),
                                    fillName(hoverCheckedR, hoverCheckedG, hoverCheckedB),
                                    fillName(checkedR, checkedG, checkedB));
     button->setStyleSheet(ExpandStyleTokens(sheet));

@@ -369,9 +369,6 @@ inline std::vector<STextReadout> ReadTexts(QWidget* top)
             ink.contrast = ContrastRatio(ink.ink, ink.background);
         }
         readouts.push_back({area, ink});
-        if (qEnvironmentVariableIsSet("WALK_DUMP") && readouts.back().ink.contrast < 4.5)
-            drawn.copy(rect).scaled(rect.size() * 4).save(qEnvironmentVariable("WALK_DUMP") + "/" +
-                                                            QString::number(qHash(area.what)) + ".png");
     }
     return readouts;
 }
