@@ -33,6 +33,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <iostream>
 #include <set>
@@ -160,6 +161,7 @@ class ThemeWalk : public MainWindowTest
 protected:
     void TearDown() override
     {
+        QCoreApplication::removeTranslator(&m_translator);
         testsupport::CancelModalBoxAnswers();
         GetStyleState() = SStyleState();
         MainWindowTest::TearDown();
@@ -168,6 +170,10 @@ protected:
     void Walk(const testsupport::ThemeCase& theme)
     {
         m_theme = theme.name;
+        // The shipped German texts, as the user reads them (the About page's links among them).
+        ASSERT_TRUE(m_translator.load(QString(QUORVEL_PROGRAM_DIR) + "/translations/translation_de_DE.qm"));
+        QCoreApplication::installTranslator(&m_translator);
+        QFile::copy(QString(QUORVEL_PROGRAM_DIR) + "/settings/shortcuts.ini", ProgramFolder() + "settings/shortcuts.ini");
         WriteUserFile("stylecode.ini",
                       QString("[General]\nstylecode=%1\nstylecolor=%2\n").arg(theme.code).arg(theme.color).toLatin1());
         const QString pictures = PicturesFolder();
@@ -365,6 +371,7 @@ protected:
 
     std::string m_theme;
     std::vector<SWalkLine> m_table;
+    QTranslator m_translator;
 };
 
 // One suite per theme, so that the themes run side by side.
