@@ -7,6 +7,7 @@
 #include "engine/pixel_math.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
+#include "gui/mainwindow/text_contrast.h"
 #include "gui/mainwindow/window_host.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/combo_box.h"
@@ -527,7 +528,8 @@ void HDRBenchmarkWindow::updateResultPage()
         page += "<b>" + QCoreApplication::translate("Benchmark", kBenchmarkPhases[k].category) + "</b><br/>";
         const bool running = t >= k * kBenchmarkPhaseMs && t < (k + 1) * kBenchmarkPhaseMs;
         if (running)
-            page += "<font color=\"#4f0f0f\">";
+            page += "<font color=\"" +
+                    ReadableHue(QColor(0x4f0f0f), {"STYLE_BACKGROUND+9", "STYLE_BACKGROUND+6"}).name() + "\">";
         page += QString::asprintf("%6.2f ", figures[k]) + QCoreApplication::translate("Statistic", "Megapixel/Sekunde") +
                 "<br/>";
         if (running)

@@ -3,6 +3,7 @@
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/mainwindow/text_contrast.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTextStream>
 #include <QWidget>
@@ -23,5 +24,9 @@ void ApplyStyleSheetFromCSS(QWidget* window)
     // The boxes' texts keep their contrast where the template's shades would not.
     const QString sheet = ExpandStyleTokens(stream.readAll(), STYLE_ALL_GROUPS) + ReadableBoxStyleSheet();
     file.close();
+    // What the sheets give no colour, the palette does; boxes without a
+    // parent take the box rules from the application.
+    QApplication::setPalette(ReadableThemePalette());
+    qApp->setStyleSheet(ReadableBoxStyleSheet());
     window->setStyleSheet(QString::fromLatin1(sheet.toLatin1()));
 }

@@ -4,8 +4,11 @@
 #include "gui/mainwindow/text_contrast.h"
 
 #include <QColor>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 SStyleState& GetStyleState()
 {
@@ -108,38 +111,41 @@ int scaleColor(int red, int green, int blue, float factor)
     return scaleChannel(red, factor) * 65536 + scaleChannel(green, factor) * 256 + scaleChannel(blue, factor);
 }
 
-const ShadeToken& styleShadeOf(const char* token)
-{
-    return *std::find_if(std::begin(kShades), std::end(kShades),
-                         [token](const ShadeToken& shade) { return qstrcmp(shade.token, token) == 0; });
-}
-
-// The shades ordinary texts are drawn in, and the backgrounds they are drawn on.
+// The shades ordinary texts are drawn in, and the backgrounds they are drawn on
+// unless the template names others.
 const char* const kStyleOrdinaryTexts[] = {"STYLE_TEXTCOLOR-1", "STYLE_TEXTCOLOR", "STYLE_TEXTCOLOR+1",
                                            "STYLE_TEXTCOLOR+2"};
 const char* const kStyleTextBackgrounds[] = {"STYLE_BACKGROUND", "STYLE_BACKGROUND+1", "STYLE_BACKGROUND+2",
-                                        "STYLE_BACKGROUND+3"};
+                                             "STYLE_BACKGROUND+3"};
+
+// The shade of a colour token of the base colour's palette, text shades
+// taken from `grey`; invalid for a name that is no shade.
+QColor styleShadeColour(const QString& token, bool light, int r, int g, int b, int grey)
+{
+    for (const ShadeToken& shade : kShades) {
+        if (token != QLatin1String(shade.token))
+            continue;
+        const float factor = light ? shade.light : shade.dark;
+        return QColor::fromRgb(QRgb(shade.fromGrey ? scaleColor(grey, grey, grey, factor) : scaleColor(r, g, b, factor)));
+    }
+    return QColor();
+}
 
 // The grey the text shades are drawn from: the base colour's own, unless the
 // ordinary texts would not read on the backgrounds (pure black gives black
-// on black). Then it moves as far as they need to read at the minimum
+// on black). Then it moves as far as they need to read at the theme's text
 // contrast, brighter in the dark palette and darker in the light one, and at
 // most to the end of the scale.
 int styleReadableTextGrey(int r, int g, int b, int grey, bool light)
 {
     QColor backgrounds[std::size(kStyleTextBackgrounds)];
-    for (size_t i = 0; i < std::size(kStyleTextBackgrounds); ++i) {
-        const ShadeToken& shade = styleShadeOf(kStyleTextBackgrounds[i]);
-        const int rgb = scaleColor(r, g, b, light ? shade.light : shade.dark);
-        backgrounds[i] = QColor::fromRgb(QRgb(rgb));
-    }
+    for (size_t i = 0; i < std::size(kStyleTextBackgrounds); ++i)
+        backgrounds[i] = styleShadeColour(QLatin1String(kStyleTextBackgrounds[i]), light, r, g, b, grey);
     const auto reads = [&](int candidate) {
         for (const char* token : kStyleOrdinaryTexts) {
-            const ShadeToken& shade = styleShadeOf(token);
-            const float factor = light ? shade.light : shade.dark;
-            const QColor ink = QColor::fromRgb(QRgb(scaleColor(candidate, candidate, candidate, factor)));
+            const QColor ink = styleShadeColour(QLatin1String(token), light, r, g, b, candidate);
             for (const QColor& background : backgrounds) {
-                if (ContrastRatio(ink, background) < kMinimumTextContrast)
+                if (ContrastRatio(ink, background) < kThemeTextContrast)
                     return false;
             }
         }
@@ -150,6 +156,53 @@ int styleReadableTextGrey(int r, int g, int b, int grey, bool light)
     while (!reads(candidate) && candidate + step >= 0 && candidate + step <= 255)
         candidate += step;
     return candidate;
+}
+
+// A text shade as it is drawn on `backgrounds`: itself where it reads at the
+// theme's text contrast, else the nearest shade that does.
+QColor styleTextOn(const QString& text, const QStringList& backgrounds, bool light, int r, int g, int b,
+                   int textGrey)
+{
+    std::vector<QColor> fills;
+    for (const QString& background : backgrounds) {
+        const QColor fill = background.startsWith(QLatin1Char('#'))
+                                ? QColor(background)
+                                : styleShadeColour(background, light, r, g, b, textGrey);
+        if (fill.isValid())
+            fills.push_back(fill);
+    }
+    const QColor own = styleShadeColour(text, light, r, g, b, textGrey);
+    return ReadableTextColourOnAll(own, fills, kThemeTextContrast);
+}
+
+// Texts with the backgrounds they are drawn on: "STYLE_TEXTCOLOR+1[STYLE_MAINCOLOR #6f8f6f]".
+void replaceTextsOnBackgrounds(QString& text, bool light, int r, int g, int b, int textGrey)
+{
+    static const QRegularExpression pattern(QStringLiteral("(STYLE_TEXTCOLOR(?:[+-]\\d)?)\\[([^\\]]*)\\]"));
+    QRegularExpressionMatch match;
+    int from = 0;
+    while ((match = pattern.match(text, from)).hasMatch()) {
+        const QStringList backgrounds = match.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString value =
+            styleTextOn(match.captured(1), backgrounds, light, r, g, b, textGrey).name().mid(1);
+        text.replace(match.capturedStart(), match.capturedLength(), value);
+        from = match.capturedStart() + value.size();
+    }
+}
+
+// The ordinary texts read on the ordinary backgrounds whatever the theme,
+// also where the grey alone cannot (a grey base colour where the two
+// palettes meet wants light text on its light palette).
+void replaceOrdinaryTexts(QString& text, bool light, int r, int g, int b, int textGrey)
+{
+    QStringList backgrounds;
+    for (const char* background : kStyleTextBackgrounds)
+        backgrounds << QLatin1String(background);
+    for (const char* token : kStyleOrdinaryTexts) {
+        if (text.contains(QLatin1String(token)))
+            text.replace(QRegularExpression(QRegularExpression::escape(QLatin1String(token)) + QStringLiteral("(?![+-]\\d)")),
+                         styleTextOn(QLatin1String(token), backgrounds, light, r, g, b, textGrey).name().mid(1));
+    }
 }
 
 void replaceShades(QString& text, int group, bool light, int r, int g, int b, int grey)
@@ -197,6 +250,11 @@ QString BuildStylePalette(QString text, int red, int green, int blue, bool round
     const bool hasText = (groupMask & STYLE_GROUP_TEXT) && text.contains(QLatin1String("STYLE_TEXT"));
     const int textGrey = readableText && hasText ? styleReadableTextGrey(red, green, blue, grey, light) : grey;
 
+    // Before the backgrounds: a text names the ones it is drawn on by their tokens.
+    if ((groupMask & STYLE_GROUP_TEXT) && readableText) {
+        replaceTextsOnBackgrounds(text, light, red, green, blue, textGrey);
+        replaceOrdinaryTexts(text, light, red, green, blue, textGrey);
+    }
     if (groupMask & STYLE_GROUP_BACKGROUND)
         replaceShades(text, STYLE_GROUP_BACKGROUND, light, red, green, blue, grey);
     if (groupMask & STYLE_GROUP_BORDER)
@@ -235,8 +293,8 @@ QString ExpandStyleTokens(QString text, int groupMask)
     const SStyleState& state = GetStyleState();
     // Presets have fixed colours and square corners. The free colour theme,
     // and any code an edited settings file may hold, uses the stored colour
-    // and corner style as the user chose them, whatever colour that is: its
-    // texts are kept readable instead.
+    // and corner style as the user chose them, whatever colour that is. In
+    // every theme the texts are kept readable on what they are drawn on.
     int color = state.m_iStyleColor;
     bool rounded = state.m_bStyleBorder;
     const bool preset = state.m_iStyleCode >= 0 && state.m_iStyleCode <= 6;
@@ -246,7 +304,7 @@ QString ExpandStyleTokens(QString text, int groupMask)
     }
 
     text = BuildStylePalette(std::move(text), (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, rounded,
-                             groupMask, !preset);
+                             groupMask, true);
     replaceFontSizes(text, state.m_iStyleFontSize);
     text.replace(QLatin1String("STYLE_FONTFAMILY"), state.m_strStyleFontFamily, Qt::CaseSensitive);
     return text;

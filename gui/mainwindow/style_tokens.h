@@ -49,11 +49,14 @@ QString ExpandStyleTokens(QString text, int groupMask = STYLE_ALL_GROUPS);
 // The palette step of ExpandStyleTokens for an explicit base colour and corner
 // style: dark palette when the integer grey average is below 128, else light.
 // With STYLE_GROUP_ENGINE_COLORS in the mask it also sets the engine's view
-// background and line colours. With readableText the text shades are drawn
-// from a grey moved as far as the ordinary texts need to read at
-// kMinimumTextContrast on STYLE_BACKGROUND to STYLE_BACKGROUND+3, where the
-// base colour's own grey falls short (the free colour theme; presets keep
-// their palettes).
+// background and line colours. With readableText (every theme the window
+// draws) the texts read at kThemeTextContrast on what they are drawn on: the
+// text shades are drawn from a grey moved as far as the ordinary texts need
+// on STYLE_BACKGROUND to STYLE_BACKGROUND+3, an ordinary text the grey alone
+// cannot carry takes the nearest shade that reads, and a text token followed
+// by the backgrounds it is drawn on in brackets ("STYLE_TEXTCOLOR+1[STYLE_MAINCOLOR
+// STYLE_MAINCOLOR+1]", a background may also be "#rrggbb") reads on each of
+// them. The base colour and its background shades stay as they are.
 QString BuildStylePalette(QString text, int red, int green, int blue, bool rounded, int groupMask,
                           bool readableText = false);
 

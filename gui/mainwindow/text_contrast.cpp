@@ -44,7 +44,7 @@ QColor ReadableTextColour(const QColor& text, const QColor& background, double m
     return target;
 }
 
-QColor ReadableTextColourOnAll(const QColor& text, std::initializer_list<QColor> backgrounds, double minimum)
+QColor ReadableTextColourOnAll(const QColor& text, const std::vector<QColor>& backgrounds, double minimum)
 {
     const auto worst = [&backgrounds](const QColor& colour) {
         double lowest = 21.0;
@@ -69,20 +69,56 @@ QColor StyleTokenColour(const char* token)
                                     STYLE_ALL_GROUPS & ~STYLE_GROUP_ENGINE_COLORS));
 }
 
+QColor ReadableHue(const QColor& hue, const std::vector<const char*>& backgroundTokens)
+{
+    std::vector<QColor> backgrounds;
+    for (const char* token : backgroundTokens)
+        backgrounds.push_back(StyleTokenColour(token));
+    return ReadableTextColourOnAll(hue, backgrounds, kThemeTextContrast);
+}
+
+QPalette ReadableThemePalette()
+{
+    const QColor background = StyleTokenColour("STYLE_BACKGROUND");
+    const QColor button = StyleTokenColour("STYLE_BACKGROUND+3");
+    const QColor text = StyleTokenColour(
+        "STYLE_TEXTCOLOR-1[STYLE_BACKGROUND STYLE_BACKGROUND+1 STYLE_BACKGROUND+2 STYLE_BACKGROUND+3 "
+        "STYLE_BOXCOLOR STYLE_BOXCOLOR+1]");
+    // The accent green, moved as far as it needs to read where rich texts are
+    // drawn: boxes, text views and labels.
+    const QColor link = ReadableHue(QColor(89, 176, 47), {"STYLE_BACKGROUND", "STYLE_BACKGROUND+6", "STYLE_BACKGROUND+9",
+                                                          "STYLE_BOXCOLOR", "STYLE_BOXCOLOR+1"});
+    QPalette palette;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        palette.setColor(role, background);
+    palette.setColor(QPalette::AlternateBase, StyleTokenColour("STYLE_BACKGROUND+2"));
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::ToolTipBase, button);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(role, text);
+    palette.setColor(QPalette::ButtonText, StyleTokenColour("STYLE_TEXTCOLOR+1[STYLE_BACKGROUND+3]"));
+    palette.setColor(QPalette::ToolTipText, StyleTokenColour("STYLE_TEXTCOLOR+1[STYLE_BACKGROUND+3]"));
+    palette.setColor(QPalette::Highlight, StyleTokenColour("STYLE_MAINCOLOR"));
+    palette.setColor(QPalette::HighlightedText, StyleTokenColour("STYLE_TEXTCOLOR+1[STYLE_MAINCOLOR]"));
+    palette.setColor(QPalette::Link, link);
+    palette.setColor(QPalette::LinkVisited, link);
+    const QColor faint = StyleTokenColour("STYLE_TEXTCOLOR-4");
+    palette.setColor(QPalette::PlaceholderText, faint);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, faint);
+    return palette;
+}
+
 QString ReadableBoxStyleSheet()
 {
     // Flat colours in every state, so that the one text colour per part holds
     // wherever the pointer is; hover and focus show in the border only.
-    const QColor background = StyleTokenColour("STYLE_BACKGROUND");
-    const QColor button = StyleTokenColour("STYLE_BACKGROUND+3");
-    return QStringLiteral(" QMessageBox { background-color: %1; }"
-                          " QMessageBox QLabel { background-color: transparent; color: %2; }"
-                          " QMessageBox QPushButton, QMessageBox QPushButton:hover, QMessageBox QPushButton:pressed"
-                          " { background-color: %3; color: %4; border: 1px solid %5; }"
-                          " QMessageBox QPushButton:hover, QMessageBox QPushButton:focus { border: 1px solid %6; }")
-        .arg(background.name(),
-             ReadableTextColour(StyleTokenColour("STYLE_TEXTCOLOR"), background, kMinimumTextContrast).name(),
-             button.name(),
-             ReadableTextColour(StyleTokenColour("STYLE_TEXTCOLOR+1"), button, kMinimumTextContrast).name(),
-             StyleTokenColour("STYLE_BORDERCOLOR+1").name(), StyleTokenColour("STYLE_MAINCOLOR+3").name());
+    return ExpandStyleTokens(
+        QStringLiteral(" QMessageBox { background-color: #STYLE_BACKGROUND; }"
+                       " QMessageBox QLabel { background-color: transparent; color: #STYLE_TEXTCOLOR[STYLE_BACKGROUND]; }"
+                       " QMessageBox QPushButton, QMessageBox QPushButton:hover, QMessageBox QPushButton:pressed"
+                       " { background-color: #STYLE_BACKGROUND+3; color: #STYLE_TEXTCOLOR+1[STYLE_BACKGROUND+3];"
+                       " border: 1px solid #STYLE_BORDERCOLOR+1; }"
+                       " QMessageBox QPushButton:hover, QMessageBox QPushButton:focus { border: 1px solid #STYLE_MAINCOLOR+3; }"),
+        STYLE_ALL_GROUPS & ~STYLE_GROUP_ENGINE_COLORS);
 }

@@ -1,7 +1,6 @@
 #include "gui/mainwindow/themed_question_box.h"
 
 #include "gui/mainwindow/style_tokens.h"
-#include "gui/mainwindow/text_contrast.h"
 #include "gui/widgets/button_styles.h"
 
 #include <QPushButton>
@@ -9,24 +8,17 @@
 QString ThemedQuestionBoxStyleSheet(int buttonMinWidth)
 {
     // The theme's text shades, moved where a theme leaves them too faint.
-    const QColor label = ReadableTextColour(StyleTokenColour("STYLE_TEXTCOLOR"), StyleTokenColour("STYLE_BACKGROUND"),
-                                            kMinimumTextContrast);
-    const QColor button = ReadableTextColourOnAll(
-        StyleTokenColour("STYLE_TEXTCOLOR+1"),
-        {StyleTokenColour("STYLE_BACKGROUND+3"), StyleTokenColour("STYLE_BACKGROUND+2"),
-         StyleTokenColour("STYLE_MAINCOLOR-2")},
-        kMinimumTextContrast);
     return ExpandStyleTokens(
-        QString("QLabel { color: %2; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
+        QString("QLabel { color: #STYLE_TEXTCOLOR[STYLE_BACKGROUND]; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
                 "QPushButton { min-width:%1px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, "
                 "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid "
                 "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 "
-                "#STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: %3; } "
+                "#STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
+                "color: #STYLE_TEXTCOLOR+1[STYLE_BACKGROUND+3 STYLE_BACKGROUND+2 STYLE_MAINCOLOR-2]; } "
                 "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
                 "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
                 "solid #STYLE_MAINCOLOR+3; }")
-            .arg(buttonMinWidth)
-            .arg(label.name(), button.name()));
+            .arg(buttonMinWidth));
 }
 
 CThemedQuestionBox::CThemedQuestionBox(QMessageBox::Icon icon, const QString& text, const QString& informative,

@@ -1,5 +1,6 @@
 #include "gui/docks/histogram/histogram_dock.h"
 
+#include "gui/mainwindow/text_contrast.h"
 #include "gui/widgets/clickable_label.h"
 #include "gui/widgets/screen_scaling.h"
 #include "gui/widgets/text_helpers.h"
@@ -8,6 +9,17 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace {
+
+// A channel's check box in its channel's colour, as far moved as the dock's
+// background needs for it to read.
+QString channelStyle(const QColor& channel)
+{
+    return QString("QCheckBox { color: %1; font: 16px; }").arg(ReadableHue(channel, {"STYLE_BACKGROUND"}).name());
+}
+
+}  // namespace
 
 HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
@@ -19,7 +31,7 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
     auto* row = new QHBoxLayout();
     row->setSpacing(0);
     m_pContentLayout->addLayout(row);
-    const auto addCheckBox = [&](const QString& text, const QString& toolTip, bool checked, const char* style) {
+    const auto addCheckBox = [&](const QString& text, const QString& toolTip, bool checked, const QString& style) {
         auto* box = new QCheckBox(text, this);
         box->setToolTip(GUI::HeadlineToolTip(toolTip));
         box->setChecked(checked);
@@ -31,11 +43,11 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
     m_pLuminanceCheckBox =
         addCheckBox(tr("Luminanz"), tr("tooltip Histogramm Luminanz"), true, "QCheckBox { font: 16px; }");
     m_pRedCheckBox =
-        addCheckBox(tr("R"), tr("tooltip Histogramm Rotanteil"), true, "QCheckBox { color: red; font: 16px; }");
+        addCheckBox(tr("R"), tr("tooltip Histogramm Rotanteil"), true, channelStyle(Qt::red));
     m_pGreenCheckBox = addCheckBox(tr("G"), tr("tooltip Histogramm Grünanteil"), true,
-                                   "QCheckBox { color: green; font: 16px; }");
+                                   channelStyle(Qt::darkGreen));
     m_pBlueCheckBox =
-        addCheckBox(tr("B"), tr("tooltip Histogramm Blauanteil"), true, "QCheckBox { color: blue; font: 16px; }");
+        addCheckBox(tr("B"), tr("tooltip Histogramm Blauanteil"), true, channelStyle(Qt::blue));
     m_pCumulativeCheckBox =
         addCheckBox(tr("kumulativ"), tr("tooltip Histogramm kumulativ"), false, "QCheckBox { font: 14px; }");
 

@@ -72,10 +72,11 @@ QString downloadLink(const QString& address)
     return QString("<a href=\"%1\">%1</a>").arg(text);
 }
 
+// Background, texts and the link take the theme's colours from the window.
 QString boxStyleSheet(int minWidthSmall, int minWidthLarge)
 {
     const bool veryLarge = MP_UI_GetScreenWidth() >= 3840;
-    return QString("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:%1px; min-height: %2px}")
+    return QString("QPushButton {min-width:%1px; min-height: %2px}")
         .arg(veryLarge ? minWidthLarge : minWidthSmall)
         .arg(veryLarge ? 30 : 20);
 }
@@ -171,11 +172,11 @@ void COnlineTexts::getDownloadedVersionText()
               << std::endl;
 
     if (downloaded > current) {
-        m_strUpdateInformation = "<center><p><font size=\"5\" color=\"#001f00\"><b>" +
+        m_strUpdateInformation = "<center><p><font size=\"5\"><b>" +
                                  tr("Eine neue Version ist verfügbar") + "</b><br/>" + prefix.toHtmlEscaped() +
                                  QString::asprintf(" V%d.%02d.%05d", major, minor, build) + "<br/><br/>" +
                                  tr("Zum Download bitte den Link anklicken") +
-                                 "</font><br/><font size=\"5\" color=\"#1f0000\">" + downloadLink(address) +
+                                 "</font><br/><font size=\"5\">" + downloadLink(address) +
                                  "</font><br/></p></center>";
     }
     ShowUpdateInformation(false);
@@ -204,7 +205,7 @@ void COnlineTexts::ShowUpdateInformation(bool bFromMenu)
         runInformationBox(&m_window, tr("Update-Information"), m_strUpdateInformation, Qt::RichText,
                           boxStyleSheet(50, 80));
     } else if (bFromMenu) {
-        const QString text = "<center><p><font size=\"5\" color=\"#001f00\">" +
+        const QString text = "<center><p><font size=\"5\">" +
                              tr("Sie benutze die aktuelle Version") + "</font></center>";
         runInformationBox(&m_window, tr("Update-Information"), text, Qt::RichText, boxStyleSheet(80, 110));
     }

@@ -46,7 +46,11 @@ TEST_F(StyleTokens, ResolvesThemesToTheirShades)
         {2, 0, "STYLE_BACKGROUND+9", "656565"},
         {2, 0, "STYLE_BORDERCOLOR", "191919"},
         {3, 0, "STYLE_BACKGROUND", "989898"},
-        {3, 0, "STYLE_TEXTCOLOR", "4c4c4c"},
+        // The light preset's own text shade, 4c4c4c, reads at 2.98:1 on its
+        // 989898: it moves as far as reading at 5:1 needs.
+        {3, 0, "STYLE_TEXTCOLOR", "272727"},
+        // A text that names the background it is drawn on reads on that one.
+        {2, 0, "STYLE_TEXTCOLOR+1 STYLE_TEXTCOLOR+1[STYLE_BACKGROUND+9]", "cfcfcf eeeeee"},
         {3, 0, "STYLE_SELECTCOLOR", "81ff44"},
         {3, 0, "STYLE_PROBARTEXTCOL", "212121"},
         {2, 0, "STYLE_PROBARTEXTCOL STYLE_SELECTCOLOR", "f1e7df 59b02f"},

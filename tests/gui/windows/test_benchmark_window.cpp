@@ -8,6 +8,7 @@
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 #include "gui/batch/benchmark_window.h"
+#include "gui/mainwindow/text_contrast.h"
 #include "gui/widgets/combo_box.h"
 
 #include <QPushButton>
@@ -111,7 +112,10 @@ TEST_F(BenchmarkWindowTest, ScorePage)
     ASSERT_EQ(window.TextSizeComboBox()->currentText(), "textgröße: normal");
     window.SetElapsedForTest(1000.0);
     window.calcView();
-    EXPECT_TRUE(window.PageText().contains("<font color=\"#4f0f0f\">"));
+    // The running figure in its dark red, as far lightened as the page's background needs.
+    const QColor running = ReadableHue(QColor(0x4f0f0f), {"STYLE_BACKGROUND+9", "STYLE_BACKGROUND+6"});
+    EXPECT_GE(ContrastRatio(running, StyleTokenColour("STYLE_BACKGROUND+9")), kMinimumTextContrast);
+    EXPECT_TRUE(window.PageText().contains("<font color=\"" + running.name() + "\">"));
     window.SetElapsedForTest(25100.0);
     window.calcView();
     const QString page = window.PageText();
