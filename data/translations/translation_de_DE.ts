@@ -12914,6 +12914,14 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>jemand anderes hat den Ordner übernommen, sobald er angelegt war</source>
         <translation>jemand anderes hat den Ordner übernommen, sobald er angelegt war</translation>
     </message>
+    <message>
+        <source>gehört einem anderen Benutzer</source>
+        <translation>gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>andere Benutzer dürfen darin Einträge umbenennen und löschen</source>
+        <translation>andere Benutzer dürfen darin Einträge umbenennen und löschen</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -13067,17 +13075,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Textur erzeugen</source>
         <translation>Textur erzeugen</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsFolder</name>
-    <message>
-        <source>gehört einem anderen Benutzer</source>
-        <translation>gehört einem anderen Benutzer</translation>
-    </message>
-    <message>
-        <source>andere Benutzer dürfen darin Einträge umbenennen und löschen</source>
-        <translation>andere Benutzer dürfen darin Einträge umbenennen und löschen</translation>
     </message>
 </context>
 <context>

@@ -12914,6 +12914,14 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>jemand anderes hat den Ordner übernommen, sobald er angelegt war</source>
         <translation>someone else took the folder over as soon as it was made</translation>
     </message>
+    <message>
+        <source>gehört einem anderen Benutzer</source>
+        <translation>belongs to another user</translation>
+    </message>
+    <message>
+        <source>andere Benutzer dürfen darin Einträge umbenennen und löschen</source>
+        <translation>other users may rename and remove entries in it</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -13067,17 +13075,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Textur erzeugen</source>
         <translation>Creating texture</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsFolder</name>
-    <message>
-        <source>gehört einem anderen Benutzer</source>
-        <translation>belongs to another user</translation>
-    </message>
-    <message>
-        <source>andere Benutzer dürfen darin Einträge umbenennen und löschen</source>
-        <translation>other users may rename and remove entries in it</translation>
     </message>
 </context>
 <context>

@@ -12914,6 +12914,14 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>jemand anderes hat den Ordner übernommen, sobald er angelegt war</source>
         <translation>quelqu’un d’autre s’est emparé du dossier dès sa création</translation>
     </message>
+    <message>
+        <source>gehört einem anderen Benutzer</source>
+        <translation>appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>andere Benutzer dürfen darin Einträge umbenennen und löschen</source>
+        <translation>d&apos;autres utilisateurs peuvent y renommer et supprimer des entrées</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -13067,17 +13075,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Textur erzeugen</source>
         <translation>Création de la texture</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsFolder</name>
-    <message>
-        <source>gehört einem anderen Benutzer</source>
-        <translation>appartient à un autre utilisateur</translation>
-    </message>
-    <message>
-        <source>andere Benutzer dürfen darin Einträge umbenennen und löschen</source>
-        <translation>d&apos;autres utilisateurs peuvent y renommer et supprimer des entrées</translation>
     </message>
 </context>
 <context>

@@ -24,12 +24,12 @@ const QString kSettingsFolderName = QStringLiteral("Quorvel 1");
 // temporary folder.
 const QString kSettingsFolderRunPrefix = QStringLiteral("quorvel-settings-");
 
-// The private folder's words where they say the same.
+// In the private folder's context: SPrivateFolderFailure::Text() translates there.
 const char* const kSettingsFolderNoFolder =
     QT_TRANSLATE_NOOP("PrivateFolder", "kein Ordner, sondern eine Verknüpfung oder Datei");
-const char* const kSettingsFolderForeign = QT_TRANSLATE_NOOP("SettingsFolder", "gehört einem anderen Benutzer");
+const char* const kSettingsFolderForeign = QT_TRANSLATE_NOOP("PrivateFolder", "gehört einem anderen Benutzer");
 const char* const kSettingsFolderOpenHome =
-    QT_TRANSLATE_NOOP("SettingsFolder", "andere Benutzer dürfen darin Einträge umbenennen und löschen");
+    QT_TRANSLATE_NOOP("PrivateFolder", "andere Benutzer dürfen darin Einträge umbenennen und löschen");
 
 // Whether no other user may rename or remove the entries of the folder: it is
 // this user's or root's, and no one else may write in it, or the sticky bit

@@ -124,27 +124,29 @@ void settingsStartLoadAndQuit(ProgramEnvironment& env, const SSettingsWords& wor
 
 // The user folder is another user's, open to all, in a home others may
 // write: the program reads nothing of it, writes nothing into it, says whose
-// it is and runs on.
+// it is in the window's language and runs on.
 TEST(SettingsFolder, AnotherUsersFolderIsNeitherReadNorWrittenAndTheStartSaysWhose)
 {
     OTHER_USER_REQUIRED();
-    ProgramEnvironment env;
-    ASSERT_EQ(::chmod(QFile::encodeName(env.home()).constData(), 0777), 0);
-    const QString secret = settingsWriteSecret(env.home());
-    ASSERT_FALSE(secret.isEmpty());
-    const QString folder = env.home() + "/Quorvel 1";
-    ASSERT_TRUE(settingsPlantLinks(folder, secret, testsupport::kOtherUserId));
-    const QStringList planted = testsupport::FolderTree(folder);
+    for (const SSettingsWords& words : kSettingsWords) {
+        SCOPED_TRACE(words.locale);
+        ProgramEnvironment env;
+        ASSERT_EQ(::chmod(QFile::encodeName(env.home()).constData(), 0777), 0);
+        const QString secret = settingsWriteSecret(env.home());
+        ASSERT_FALSE(secret.isEmpty());
+        const QString folder = env.home() + "/Quorvel 1";
+        ASSERT_TRUE(settingsPlantLinks(folder, secret, testsupport::kOtherUserId));
+        const QStringList planted = testsupport::FolderTree(folder);
 
-    env.set("LD_PRELOAD", kBoxHand);
-    const SSettingsWords& words = kSettingsWords[0];
-    settingsStartLoadAndQuit(env, words, words.notice + folder + ": " + words.foreign + "\n", kProgram, {});
+        env.set("LD_PRELOAD", kBoxHand);
+        settingsStartLoadAndQuit(env, words, words.notice + folder + ": " + words.foreign + "\n", kProgram, {});
 
-    EXPECT_EQ(testsupport::FolderTree(folder), planted);
-    EXPECT_EQ(testsupport::FileMode(folder), 0777u);
-    EXPECT_EQ(settingsFilesWithTheSecret(env.home()), QStringList{secret});
-    EXPECT_EQ(testsupport::FileMode(secret), 0600u);
-    EXPECT_EQ(ReadFile(secret).toUtf8(), kSettingsSecret);
+        EXPECT_EQ(testsupport::FolderTree(folder), planted);
+        EXPECT_EQ(testsupport::FileMode(folder), 0777u);
+        EXPECT_EQ(settingsFilesWithTheSecret(env.home()), QStringList{secret});
+        EXPECT_EQ(testsupport::FileMode(secret), 0600u);
+        EXPECT_EQ(ReadFile(secret).toUtf8(), kSettingsSecret);
+    }
 }
 
 // The user folder is the user's own but open to all, and links to the user's
