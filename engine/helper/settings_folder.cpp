@@ -33,11 +33,15 @@ const char* const kSettingsFolderOpenHome =
 
 // Whether no other user may rename or remove the entries of the folder: it is
 // this user's or root's, and no one else may write in it, or the sticky bit
-// keeps what is this user's to this user.
+// keeps what is this user's to this user. A home its owner's own group may
+// write in (the group named after the user, under umask 002) counts as
+// closed.
 bool settingsFolderHomeClosed(const struct stat& home)
 {
     const bool trustedOwner = home.st_uid == ::geteuid() || home.st_uid == 0;
-    return trustedOwner && ((home.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (home.st_mode & S_ISVTX) != 0);
+    const bool groupWrites = (home.st_mode & S_IWGRP) != 0 && home.st_gid != ::getegid();
+    const bool othersWrite = (home.st_mode & S_IWOTH) != 0 || groupWrites;
+    return trustedOwner && (!othersWrite || (home.st_mode & S_ISVTX) != 0);
 }
 
 // The user folder under the home open at homeFd keeps settings: empty, else

@@ -103,7 +103,8 @@ void settingsStartLoadAndQuit(ProgramEnvironment& env, const SSettingsWords& wor
     arguments << picture;
     env.set("LC_ALL", words.locale);
     RunningProgram start(program, arguments, env);
-    start.tell("answer /Quorvel 1: ");
+    if (!notice.isEmpty())
+        start.tell("answer " + notice.mid(words.notice.size()).trimmed());
     // Without a home to write in there is no private folder for the
     // connection between starts either: that notice has its own test.
     start.tell("answer /.cache/quorvel");
@@ -171,6 +172,20 @@ TEST(SettingsFolder, AnOpenFolderOfTheUsersOwnIsMadePrivateAndNoLinkInItIsRead)
         EXPECT_TRUE(testsupport::IsOwnEntry(folder + "/" + name, false)) << name;
 }
 
+// A home others may write in: a folder there can be renamed away and
+// replaced at any moment, so none is made there and no settings are kept.
+TEST(SettingsFolder, AHomeOthersMayWriteInKeepsNoSettings)
+{
+    ProgramEnvironment env;
+    ASSERT_EQ(::chmod(QFile::encodeName(env.home()).constData(), 0777), 0);
+    env.set("LD_PRELOAD", kBoxHand);
+    const SSettingsWords& words = kSettingsWords[0];
+    settingsStartLoadAndQuit(env, words,
+                             words.notice + env.home() + ": andere Benutzer dürfen darin Einträge umbenennen und löschen\n",
+                             kProgram, {});
+    EXPECT_FALSE(QFileInfo::exists(env.home() + "/Quorvel 1"));
+}
+
 // An ordinary user whose home cannot be written (0555): the start shows its
 // window, loads the picture and says once, in the window's language, that it
 // keeps no settings. Root, who may write anywhere, starts the program as the
@@ -210,6 +225,10 @@ TEST(SettingsFolder, AHomeTheUserCannotWriteStillLoadsThePictureAndSaysSoInTheWi
 
         settingsStartLoadAndQuit(env, words, words.notice + env.home() + "/Quorvel 1: ", program, arguments);
         EXPECT_FALSE(QFileInfo::exists(env.home() + "/Quorvel 1"));
+        // The settings of the run went with it.
+        EXPECT_EQ(QDir(env.root() + "/run/quorvel").entryList({"quorvel-settings-*"}, QDir::AllEntries | QDir::Hidden),
+                  QStringList());
+        EXPECT_TRUE(QDir(env.root() + "/run/quorvel").exists());
         ::chmod(QFile::encodeName(env.home()).constData(), 0755);
     }
 }
