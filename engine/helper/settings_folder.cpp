@@ -50,7 +50,7 @@ SPrivateFolderFailure settingsFolderJudge(int homeFd, const QString& home, const
 {
     const QByteArray name = QFile::encodeName(kSettingsFolderName);
     struct stat status {};
-    if (::fstatat(homeFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (::fstatat(homeFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(status.st_mode)) {
         if (!S_ISDIR(status.st_mode))
             return {folder, kSettingsFolderNoFolder, 0};
         if (status.st_uid != ::geteuid())
@@ -64,9 +64,11 @@ SPrivateFolderFailure settingsFolderJudge(int homeFd, const QString& home, const
 
     if (::mkdirat(homeFd, name.constData(), 0700) != 0 && errno != EEXIST)
         return {folder, nullptr, errno};
-    const int fd = OpenFolderNoFollow(homeFd, name.constData());
+    // In a home no one else may change, a link there is the user's own
+    // choice: the folder it leads to is judged.
+    const int fd = ::openat(homeFd, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return {folder, errno == ELOOP || errno == ENOTDIR ? kSettingsFolderNoFolder : nullptr, errno};
+        return {folder, errno == ENOTDIR ? kSettingsFolderNoFolder : nullptr, errno};
     SPrivateFolderFailure failure;
     if (::fstat(fd, &status) != 0)
         failure = {folder, nullptr, errno};

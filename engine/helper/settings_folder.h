@@ -21,9 +21,10 @@ struct SSettingsFolder {
 };
 
 // The one judgement of the user folder, made once for each home folder (tests
-// move HOME). It keeps the settings when it is a folder of this user's, not a
-// link, that no other user may write in, in a home whose entries no other
-// user may rename or remove, and when this user can write it. A missing one
+// move HOME). It keeps the settings when it is a folder of this user's that
+// no other user may write in, in a home whose entries no other user may
+// rename or remove (a link there, which only the user can have put, is
+// followed), and when this user can write it. A missing one
 // is made (0700); one of the user's own that others may write in is made
 // private (0700) through its descriptor first. Otherwise `folder` is a
 // private folder made for this run (removed when the program ends), which no
