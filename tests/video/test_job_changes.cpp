@@ -40,10 +40,12 @@ protected:
         QProcess probe;
         probe.setProcessChannelMode(QProcess::MergedChannels);
         probe.start("unshare", unshare + QStringList{"true"});
-        if (!probe.waitForFinished(-1) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        if (!probe.waitForFinished(-1) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+            const QString said = QString::fromLocal8Bit(probe.readAll()).trimmed();
             return "needs a mount, which off root only a user namespace of its own allows, and this system gives "
                    "none (unshare --user --map-root-user --mount: "
-                   + QString::fromLocal8Bit(probe.readAll()).trimmed() + ")";
+                   + (said.isEmpty() ? probe.errorString() : said) + ")";
+        }
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         QProcess run;
         run.setProcessChannelMode(QProcess::MergedChannels);
