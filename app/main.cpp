@@ -14,6 +14,7 @@
 #include "engine/engine_init.h"
 #include "engine/helper/helper_files.h"
 #include "engine/helper/settings_file.h"
+#include "engine/helper/settings_folder.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/loading/argument_paths.h"
@@ -59,6 +60,10 @@ void RunInstallMode(int argc, char** argv)
     }
     if (locale.isEmpty())
         return;
+    if (const Helper::SSettingsFolder settings = Helper::SettingsFolder(); !settings.Kept()) {
+        std::cerr << "language.ini cannot be kept: " << settings.failure.Text().toLocal8Bit().constData() << std::endl;
+        return;
+    }
     QDir().mkpath(Helper::UserFolder());
     if (!Helper::WriteSettingsFile(Helper::UserFolder() + QStringLiteral("language.ini"),
                                    [&](QSettings& settings) { settings.setValue(QStringLiteral("locale"), locale); }))
@@ -88,20 +93,40 @@ void OpenFirstStartPage()
         QDesktopServices::openUrl(QUrl(page));
 }
 
-// A start without its single-instance channel runs on its own: later starts
-// cannot find it and open a window of their own. It says so once, in the
-// window's language, with what is wrong with the folder.
-void ShowChannelMissing(QWidget* window, const QString& failure)
+// What a start must do without, said once in the window's language, with
+// what is wrong with the folder.
+void ShowStartWarning(QWidget* window, const QString& text, const QString& failure)
 {
     HDRMessageBox box(window, QMessageBox::Warning, QCoreApplication::translate("HDRApplication", "Warnung"),
-                      QCoreApplication::translate("HDRApplication",
-                                                  "Quorvel findet keinen eigenen, vor anderen Benutzern geschützten "
-                                                  "Ordner für die Verbindung zwischen seinen Programmstarts. Weitere "
-                                                  "Programmstarts öffnen deshalb jeweils ein eigenes Fenster.")
-                          + QStringLiteral("\n\n") + failure,
-                      QString(), QCoreApplication::translate("HDRApplication", "Ok"));
+                      text + QStringLiteral("\n\n") + failure, QString(),
+                      QCoreApplication::translate("HDRApplication", "Ok"));
     box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
     box.exec();
+}
+
+// A start without its single-instance channel runs on its own: later starts
+// cannot find it and open a window of their own.
+void ShowChannelMissing(QWidget* window, const QString& failure)
+{
+    ShowStartWarning(window,
+                     QCoreApplication::translate("HDRApplication",
+                                                 "Quorvel findet keinen eigenen, vor anderen Benutzern geschützten "
+                                                 "Ordner für die Verbindung zwischen seinen Programmstarts. Weitere "
+                                                 "Programmstarts öffnen deshalb jeweils ein eigenes Fenster."),
+                     failure);
+}
+
+// A start whose user folder cannot keep settings runs with settings of its
+// own run only.
+void ShowSettingsNotKept(QWidget* window, const QString& failure)
+{
+    ShowStartWarning(window,
+                     QCoreApplication::translate("HDRApplication",
+                                                 "Quorvel findet keinen eigenen, vor anderen Benutzern geschützten "
+                                                 "Ordner für seine Einstellungen. Es behält deshalb keine "
+                                                 "Einstellungen: Was Sie jetzt einstellen, gilt nur bis zum Ende "
+                                                 "dieses Programmlaufs."),
+                     failure);
 }
 
 // A later start whose names do not fit into one message hands over none of
@@ -235,6 +260,8 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, &window, [&app, &window] {
             if (!app.isChannelUsable())
                 ShowChannelMissing(&window, app.channelFailure());
+            if (const Helper::SSettingsFolder settings = Helper::SettingsFolder(); !settings.Kept())
+                ShowSettingsNotKept(&window, settings.failure.Text());
             window.LoadStartArgument();
             // A quit during the start's load leaves the waiting starts unloaded.
             if (!window.isVisible())

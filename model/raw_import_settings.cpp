@@ -1,6 +1,7 @@
 #include "model/raw_import_settings.h"
 
 #include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,8 +70,9 @@ SRawImportSettings GetRawImportSettings()
 SRawImportSettings ReadRawImportSettings(const QString& path)
 {
     SRawImportSettings s;
-    // A FIFO would hang the reader, a huge file exhaust memory.
-    if (!Helper::IsRegularFileWithin(path, Helper::kMaxSettingsFileBytes))
+    // A FIFO would hang the reader, a huge file exhaust memory, a link lead
+    // to a file that is no settings file of ours.
+    if (!Helper::IsRegularFileWithin(path, Helper::kMaxSettingsFileBytes) || Helper::SettingsFileToRead(path).isEmpty())
         return s;
     const QSettings ini(path, QSettings::IniFormat);
     for (int type = 1; type <= 9; ++type) {

@@ -4033,6 +4033,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen seinen Programmstarts. Weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
         <translation>Quorvel finds no folder of its own, protected from other users, for the connection between its starts. Further starts of the program therefore each open a window of their own.</translation>
     </message>
+    <message>
+        <source>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für seine Einstellungen. Es behält deshalb keine Einstellungen: Was Sie jetzt einstellen, gilt nur bis zum Ende dieses Programmlaufs.</source>
+        <translation>Quorvel finds no folder of its own, protected from other users, for its settings. It therefore keeps no settings: what you set now lasts only until the program ends.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -12921,6 +12925,14 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>jemand anderes hat den Ordner übernommen, sobald er angelegt war</source>
         <translation>someone else took the folder over as soon as it was made</translation>
+    </message>
+    <message>
+        <source>gehört einem anderen Benutzer</source>
+        <translation>belongs to another user</translation>
+    </message>
+    <message>
+        <source>andere Benutzer dürfen darin Einträge umbenennen und löschen</source>
+        <translation>other users may rename and remove entries in it</translation>
     </message>
 </context>
 <context>

@@ -4033,6 +4033,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen seinen Programmstarts. Weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
         <translation>Quorvel ne trouve aucun dossier à lui, protégé des autres utilisateurs, pour la liaison entre ses démarrages. Chaque nouveau démarrage du programme ouvre donc sa propre fenêtre.</translation>
     </message>
+    <message>
+        <source>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für seine Einstellungen. Es behält deshalb keine Einstellungen: Was Sie jetzt einstellen, gilt nur bis zum Ende dieses Programmlaufs.</source>
+        <translation>Quorvel ne trouve aucun dossier à lui, protégé des autres utilisateurs, pour ses réglages. Il ne conserve donc aucun réglage : ce que vous réglez maintenant ne vaut que jusqu&apos;à la fermeture du programme.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -12921,6 +12925,14 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>jemand anderes hat den Ordner übernommen, sobald er angelegt war</source>
         <translation>quelqu’un d’autre s’est emparé du dossier dès sa création</translation>
+    </message>
+    <message>
+        <source>gehört einem anderen Benutzer</source>
+        <translation>appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>andere Benutzer dürfen darin Einträge umbenennen und löschen</source>
+        <translation>d&apos;autres utilisateurs peuvent y renommer et supprimer des entrées</translation>
     </message>
 </context>
 <context>

@@ -18,8 +18,6 @@
 
 namespace Helper {
 
-QString UserFolder() { return QDir::homePath() + QStringLiteral("/Quorvel 1/"); }
-
 bool IsFilePath(const QString& path)
 {
     if (path.isEmpty())

@@ -12,7 +12,8 @@
 namespace Helper {
 
 // The per-user folder every INI file and log of the program lives in: the
-// home folder + "/Quorvel 1/" (ends in "/").
+// home folder + "/Quorvel 1/" (ends in "/"), or this run's own folder when
+// that one cannot keep them (settings_folder.h).
 QString UserFolder();
 
 // Non-empty, its last "/" is not the first character, and the name after

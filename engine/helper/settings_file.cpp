@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cmath>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Helper {
 
@@ -44,6 +47,17 @@ bool SettingsFileHolds(const QSettings& written)
 }
 
 QString SettingsFileToRead(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? path : QString();
+    struct stat status {};
+    const bool readable = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kMaxSettingsFileBytes;
+    ::close(fd);
+    return readable ? path : QString();
+}
+
+QString ChosenSettingsFileToRead(const QString& path)
 {
     if (IsRegularFileWithin(path, kMaxSettingsFileBytes) || !QFileInfo::exists(path))
         return path;

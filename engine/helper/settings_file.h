@@ -13,12 +13,18 @@
 
 namespace Helper {
 
-// The name to read a settings file of the user's by: the file itself while it
-// is missing or a regular file of at most kMaxSettingsFileBytes, else an empty
-// name, which QSettings reads as a file without keys and never writes. A file
-// of gigabytes would hold up or end the start, a FIFO would block it; such a
-// file is left where it is until WriteSettingsFile replaces it.
+// The name to read a settings file of the program's own by: the file itself
+// while it is missing or a regular file of at most kMaxSettingsFileBytes,
+// else an empty name, which QSettings reads as a file without keys and never
+// writes. A link at the name is never followed: it may lead to a file of the
+// user's that is no settings file of this one. A file of gigabytes would hold
+// up or end the start, a FIFO would block it; such a file or link is left
+// where it is until WriteSettingsFile replaces it.
 QString SettingsFileToRead(const QString& path);
+
+// The same for a file the user chose (a curve or layer file to load): a link
+// there is followed, as the choice was the user's.
+QString ChosenSettingsFileToRead(const QString& path);
 
 // `fill` sets the values on a QSettings of the temporary file. A settings
 // file of the program's own that is updated key by key (options, window

@@ -281,7 +281,7 @@ void CColorControls::tLoad(QSettings& settings)
 
 bool CColorControls::LoadLayerFile(const QString& path)
 {
-    QSettings settings(Helper::SettingsFileToRead(path), QSettings::IniFormat);
+    QSettings settings(Helper::ChosenSettingsFileToRead(path), QSettings::IniFormat);
     const int major = settings.value("VersionMajor", -1).toInt();
     settings.value("VersionMinor", -1).toInt();
     if (major != 1)

@@ -862,8 +862,9 @@ void HDRRAWDevelopmentWindow::SaveSettings()
 void HDRRAWDevelopmentWindow::LoadSettings()
 {
     const QString path = rawDevelopmentSettingsPath();
-    // A FIFO would hang the start, a huge file exhaust memory.
-    if (Helper::IsRegularFileWithin(path, Helper::kMaxSettingsFileBytes)) {
+    // A FIFO would hang the start, a huge file exhaust memory, a link lead to
+    // a file that is no settings file of ours.
+    if (Helper::IsRegularFileWithin(path, Helper::kMaxSettingsFileBytes) && !Helper::SettingsFileToRead(path).isEmpty()) {
         QSettings ini(path, QSettings::IniFormat);
         auto check = [&ini](const QString& key, QAbstractButton* button) {
             if (ini.contains(key))

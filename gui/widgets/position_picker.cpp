@@ -546,9 +546,9 @@ void HDRPositionPicker::saveCurveFile(const QString& path) const
     std::fflush(stdout);
 }
 
-void HDRPositionPicker::loadCurveFile(const QString& path)
+void HDRPositionPicker::loadCurveFile(const QString& readable)
 {
-    const QSettings file(Helper::SettingsFileToRead(path), QSettings::IniFormat);
+    const QSettings file(readable, QSettings::IniFormat);
     for (int n = 1; n <= kCurvePointCount; ++n) {
         float x = 0.0f;
         float y = 0.0f;
@@ -562,7 +562,7 @@ void HDRPositionPicker::toClipboardButtonClicked() { saveCurveFile(clipboardPath
 
 void HDRPositionPicker::fromClipboardButtonClicked()
 {
-    loadCurveFile(clipboardPath());
+    loadCurveFile(Helper::SettingsFileToRead(clipboardPath()));
     updatePreview();
     emit valueUpdated();
 }
@@ -579,7 +579,7 @@ void HDRPositionPicker::loadButtonClicked()
     const QString path = GetCurveFileOpenPath();
     if (path.isEmpty())
         return;
-    loadCurveFile(path);
+    loadCurveFile(Helper::ChosenSettingsFileToRead(path));
     updatePreview();
     emit valueUpdated();
 }

@@ -101,8 +101,9 @@ public:
     // Curve files: INI keys "x1", "y1" .. "x6", "y6" for points 0..5.
     void saveCurveFile(const QString& path) const;
     // Sets the points whose two keys are present and usable (see the .cpp),
-    // then shows "custom" in the preset box.
-    void loadCurveFile(const QString& path);
+    // then shows "custom" in the preset box. `readable` is the name the
+    // settings file readers gave (empty: no keys).
+    void loadCurveFile(const QString& readable);
 
     // Keeps a new position of point n inside the kind's rules.
     void constrainPoint(float* x, float* y, int n) const;

@@ -31,18 +31,38 @@ protected:
         VideoTest::TearDown();
     }
 
-    // Why no disk can be mounted by this run, or empty.
-    static QString NoMountReason()
+    // Off root, the case runs again in a user and mount namespace of its own
+    // (unshare), as root there, where it may mount a disk; its outcome is
+    // this run's. Empty when it ran there, else why it cannot.
+    static QString RunInOwnMountNamespace()
     {
-        return ::geteuid() == 0 ? QString() : "needs a mount, which only a run as root can make";
+        const QStringList unshare{"--user", "--map-root-user", "--mount"};
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::MergedChannels);
+        probe.start("unshare", unshare + QStringList{"true"});
+        if (!probe.waitForFinished(-1) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+            const QString said = QString::fromLocal8Bit(probe.readAll()).trimmed();
+            return "needs a mount, which off root only a user namespace of its own allows, and this system gives "
+                   "none (unshare --user --map-root-user --mount: "
+                   + (said.isEmpty() ? probe.errorString() : said) + ")";
+        }
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        const QString filter = QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
+        run.start("unshare", unshare + QStringList{QCoreApplication::applicationFilePath(), filter});
+        const bool ended = run.waitForFinished(-1) && run.exitStatus() == QProcess::NormalExit;
+        const QString output = QString::fromLocal8Bit(run.readAll());
+        EXPECT_TRUE(ended && run.exitCode() == 0 && output.contains("[  PASSED  ] 1 test") &&
+                    !output.contains("[  SKIPPED ]"))
+            << output.toStdString();
+        return QString();
     }
 
     // A disk of its own of `bytes` at `folder` (made here) until the test
     // ends: a tmpfs mount. Empty when it is mounted, else why not.
     QString MountSmallDisk(const QString& folder, qint64 bytes)
     {
-        if (const QString why = NoMountReason(); !why.isEmpty())
-            return why;
         QDir().mkpath(folder);
         QProcess mount;
         mount.setProcessChannelMode(QProcess::MergedChannels);
@@ -64,6 +84,17 @@ protected:
 private:
     QString m_mountPoint;
 };
+
+// At the start of a case that mounts a disk of its own: off root it runs in a
+// namespace of its own instead, or skips with the reason.
+#define JOB_CHANGES_MOUNTING_CASE()                                            \
+    do {                                                                       \
+        if (::geteuid() != 0) {                                                \
+            if (const QString why = RunInOwnMountNamespace(); !why.isEmpty()) \
+                GTEST_SKIP() << why.toStdString();                             \
+            return;                                                            \
+        }                                                                      \
+    } while (false)
 
 namespace {
 
@@ -208,6 +239,7 @@ TEST_F(JobChangesTest, NewRightsOrASecondNameForTheSourceKeepTheRun)
 
 TEST_F(JobChangesTest, AFullDiskIsNamedAsAFullDisk)
 {
+    JOB_CHANGES_MOUNTING_CASE();
     // A small disk of its own as the output folder.
     const QString out = Work() + "/small";
     if (const QString why = MountSmallDisk(out, 1 << 20); !why.isEmpty())
@@ -250,8 +282,7 @@ TEST_F(JobChangesTest, AFullDiskIsNamedAsAFullDisk)
 
 TEST_F(JobChangesTest, APictureThatFitsWithSoundThatDoesNotIsNamedAsAFullDisk)
 {
-    if (const QString why = NoMountReason(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+    JOB_CHANGES_MOUNTING_CASE();
     // Noise, which the encoder cannot make small, with sound.
     const QString source = Work() + "/noise.mp4";
     ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "nullsrc=s=320x180:r=25:d=4,geq=lum='random(1)*255':cb=128:cr=128",
@@ -288,6 +319,7 @@ TEST_F(JobChangesTest, APictureThatFitsWithSoundThatDoesNotIsNamedAsAFullDisk)
 
 TEST_F(JobChangesTest, ADiskFilledWhileTheSoundIsWrittenIsNamedAsAFullDisk)
 {
+    JOB_CHANGES_MOUNTING_CASE();
     const QString out = Work() + "/small";
     if (const QString why = MountSmallDisk(out, 16 << 20); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();

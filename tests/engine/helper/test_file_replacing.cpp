@@ -1,6 +1,7 @@
 // A file replaced through a temporary keeps the mode of the one it replaces;
-// a new file takes the mode the umask gives, never a wider one. What killed
-// writes left goes with the next one, at no cost that grows with the folder.
+// a new file, and one put where a link stood, takes the mode the umask gives,
+// never a wider one. What killed writes left goes with the next one, at no
+// cost that grows with the folder.
 
 #include "engine/helper/helper_files.h"
 #include "tests/support/abandoned_folder.h"
@@ -27,6 +28,7 @@ TEST(FileReplacing, TheOlderModeStaysAndANewFileFollowsTheUmask)
         mode_t umask;
         bool anew;     // the writer removes the temporary and makes it again
         mode_t expected;
+        bool linked = false;  // the older file stands elsewhere, a link to it at the name
     };
     const Case cases[] = {
         {"a private file stays private", 0600, 022, false, 0600},
@@ -36,18 +38,24 @@ TEST(FileReplacing, TheOlderModeStaysAndANewFileFollowsTheUmask)
         {"a new file under umask 077", -1, 077, false, 0600},
         {"a new file under umask 022", -1, 022, false, 0644},
         {"a new file made anew by the writer under umask 077", -1, 077, true, 0600},
+        // The link is replaced: its target's mode is no mode of the name's.
+        {"a link to the user's own 0666 file under umask 022", 0666, 022, false, 0644, true},
+        {"a link to the user's own 0666 file under umask 077", 0666, 077, false, 0600, true},
     };
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString("file%1.dat").arg(index++));
+        const QString older = c.linked ? path + ".target" : path;
         if (c.older >= 0) {
-            QFile older(path);
-            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
-            older.write("older");
-            older.close();
-            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(c.older)), 0);
+            QFile file(older);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("older");
+            file.close();
+            ASSERT_EQ(::chmod(QFile::encodeName(older).constData(), mode_t(c.older)), 0);
         }
+        if (c.linked)
+            ASSERT_TRUE(QFile::link(older, path));
         const testsupport::UmaskScope mask(c.umask);
         const auto result = Helper::ReplaceFileThroughTemporary(path, [&c](const QByteArray& temporaryName) {
             if (c.anew && ::unlink(temporaryName.constData()) != 0)
@@ -60,6 +68,13 @@ TEST(FileReplacing, TheOlderModeStaysAndANewFileFollowsTheUmask)
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), "newer");
+        if (c.linked) {
+            EXPECT_FALSE(QFileInfo(path).isSymLink());
+            QFile target(older);
+            ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+            EXPECT_EQ(target.readAll(), "older");
+            EXPECT_EQ(testsupport::FileMode(older), mode_t(c.older));
+        }
     }
 }
 

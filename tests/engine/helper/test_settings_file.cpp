@@ -145,9 +145,13 @@ TEST(SettingsFile, OnlyFilesWithinTheBoundAreHandedToTheReader)
     ASSERT_TRUE(testsupport::MakeSparseFile(dir.filePath("huge.ini"), 3LL << 30));
     ASSERT_TRUE(testsupport::MakeFifo(dir.filePath("fifo.ini")));
     ASSERT_TRUE(testsupport::LinkToDevZero(dir.filePath("zero.ini")));
+    // A link to a settings file is read only where the user chose the file.
+    const QString linked = dir.filePath("linked.ini");
+    ASSERT_TRUE(QFile::link(small, linked));
     EXPECT_EQ(Helper::SettingsFileToRead(small), small);
     EXPECT_EQ(Helper::SettingsFileToRead(dir.filePath("missing.ini")), dir.filePath("missing.ini"));
-    for (const char* name : {"huge.ini", "fifo.ini", "zero.ini"}) {
+    EXPECT_EQ(Helper::ChosenSettingsFileToRead(linked), linked);
+    for (const char* name : {"huge.ini", "fifo.ini", "zero.ini", "linked.ini"}) {
         const QString path = dir.filePath(name);
         EXPECT_TRUE(Helper::SettingsFileToRead(path).isEmpty()) << name;
         // What the readers then see: no keys, and the file left in place.
