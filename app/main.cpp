@@ -41,6 +41,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -139,6 +140,29 @@ void ReportTooLongToHandOver(const QStringList& names)
         std::cerr << name.toLocal8Bit().constData() << std::endl;
 }
 
+// The start's arguments joined for the main window or the running instance
+// (JoinedArguments); none when one of them cannot be handed on as written,
+// after saying so on standard error.
+std::optional<QString> StartArgumentsOrRefusal(int argc, char** argv)
+{
+    const QString startFolder = StartFolder();
+    QList<QPair<QByteArray, EStartArgumentRefusal>> refused;
+    QStringList names;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const EStartArgumentRefusal refusal = StartArgumentRefusal(bytes, startFolder);
+        if (refusal != EStartArgumentRefusal::eNONE)
+            refused.append({bytes, refusal});
+        names << QFile::decodeName(bytes);
+    }
+    if (refused.isEmpty())
+        return JoinedArguments(names, startFolder);
+    const QString text = StartRefusalText(refused);
+    LogLine(QStringLiteral("Start refused: ") + QString(text).replace(u'\n', u' '));
+    std::cerr << text.toUtf8().constData() << std::flush;
+    return std::nullopt;
+}
+
 // The crash handler's way to the main window.
 bool SaveRecoveryProjectOfMainWindow(const QString& path)
 {
@@ -172,7 +196,17 @@ int main(int argc, char** argv)
     LogLine(QStringLiteral("Programm-ID: ") + programId);
     LogLine(QStringLiteral("Programm-Version: ") + ProgramVersionText());
 
-    const QString arguments = JoinedArguments(QCoreApplication::arguments().mid(1));
+    // Each name is opened exactly as its bytes were given, by this start or
+    // by the running program it is handed to; one that cannot be (see
+    // StartArgumentRefusal) is refused here with its name, and nothing of
+    // the start is opened. The application has taken its own options out of
+    // argv already.
+    const std::optional<QString> given = StartArgumentsOrRefusal(argc, argv);
+    if (!given) {
+        CloseStartupLog();
+        return 1;
+    }
+    const QString& arguments = *given;
     if (!app.isChannelUsable())
         LogLine(QStringLiteral("Single instance channel unusable: ") + app.channelFailure());
     if (app.isRunning()) {

@@ -118,6 +118,11 @@ public:
     HDRPresetsDockWidget* GetPresetsDock() const override { return m_pPresetsDockWidget; }
     HDRExposureDockWidget* GetExposureDock() const override { return m_pExposureDock; }
     std::shared_ptr<void> KeepDocumentUnedited() override;
+    // The user has changed the document since it was loaded: every road that
+    // replaces it asks first (CLoadingManager::IsDocumentChangedSinceLoad).
+    bool IsDocumentChangedSinceLoad() const;
+    // The user saved the document: what it holds now is no longer at risk.
+    void NoteDocumentSaved();
     // Refills the main tool bar: true for a loaded image or video, false for the start content.
     void SetToolBarByMode(bool loaded);
 

@@ -5,6 +5,7 @@
 
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
+#include "gui/mainwindow/loading/loading_manager.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/progress/progress_window.h"
 #include "gui/options/options_window.h"
@@ -38,6 +39,10 @@ bool quitFromWaitingProgress(HDRMainWindow* window)
 
 bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The user's presses, keys and wheel turns: the control they work is
+    // watched for a change of the document.
+    if (m_pLoading)
+        m_pLoading->WatchUserInput(watched, event);
     switch (event->type()) {
     case QEvent::ToolTip:
         if (!m_pOptionsWindow || m_pOptionsWindow->m_pToolTipsCheckBox->checkState() != Qt::Checked)

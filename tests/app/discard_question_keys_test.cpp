@@ -43,9 +43,10 @@ TEST(DiscardQuestionKeys, ReturnAndEscapeKeepTheWorkInEveryLanguage)
         env.unset("LD_PRELOAD");
         ASSERT_TRUE(program.waitForOutput("InterpretReceivedMessage: ", 1, kDiscardKeysWaitMs))
             << program.output().toStdString();
-        // An edit: one step of a slider of the post-processing panel.
-        program.tell("press +");
-        ASSERT_TRUE(program.waitForOutput("BoxHand pressed: + ", 1, kDiscardKeysWaitMs))
+        // An edit: one step of the enlargement's zoom in the post-processing
+        // panel.
+        program.tell("step Zoom");
+        ASSERT_TRUE(program.waitForOutput("HDRMainWindow -> The user changed the document: ", 1, kDiscardKeysWaitMs))
             << program.output().toStdString();
 
         const QString shown = QString("BoxHand shown: Quorvel|") + language.warning + "\n";

@@ -1,16 +1,25 @@
 // A file given on the command line, to the first start or handed over by a
-// later one: opened as its name is written, each argument whole, a relative
-// name in the folder the start was made in, every name of a long command
-// line; and refused for the same reason the menu gives.
+// later one: opened as its name is written, each argument whole, a backslash
+// a letter of the name, a relative name in the folder the start was made in,
+// every name of a long command line; refused for the same reason the menu
+// gives; and refused by the start itself, with the name, where it cannot be
+// handed on exactly (bytes that are no text, a relative name whose folder is
+// gone).
 
 #include "tests/app/program_process.h"
 #include "tests/support/hostile_files.h"
 #include "tests/video/video_test_support.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -184,6 +193,141 @@ TEST(StartArgument, ARelativeNameIsLookedUpInTheFolderTheStartWasMadeIn)
         << startArgumentLines(first);
     first.tell("answer " + relative);
     EXPECT_FALSE(first.output().contains("Load: ")) << startArgumentLines(first);
+}
+
+// A picture whose name holds a backslash, beside a folder of the name before
+// it that holds a picture of the name after it: "a\b.jpg" is the first, on
+// the first start and a later one, relative or absolute; the other is never
+// opened.
+TEST(StartArgument, ABackslashIsALetterOfTheName)
+{
+    ProgramEnvironment env;
+    const QString folder = env.root();
+    const QString named = folder + "/a\\b.jpg";
+    const QString other = folder + "/a/b.jpg";
+    ASSERT_TRUE(QDir().mkpath(folder + "/a"));
+    startArgumentPicture(named, Qt::darkBlue);
+    startArgumentPicture(other, Qt::darkRed);
+
+    env.set("LD_PRELOAD", kBoxHand);
+    RunningProgram first(kProgram, {"a\\b.jpg"}, env, folder);
+    env.unset("LD_PRELOAD");
+    EXPECT_TRUE(first.waitForOutput("Load: " + named + "\n", 1, kStartArgumentWaitMs)) << startArgumentLines(first);
+    EXPECT_EQ(RunToEnd(kProgram, {"a\\b.jpg"}, env, folder).exitCode, 0);
+    EXPECT_TRUE(first.waitForOutput("Load: " + named + "\n", 2, kStartArgumentWaitMs)) << startArgumentLines(first);
+    EXPECT_EQ(RunToEnd(kProgram, {named}, env).exitCode, 0);
+    EXPECT_TRUE(first.waitForOutput("Load: " + named + "\n", 3, kStartArgumentWaitMs)) << startArgumentLines(first);
+
+    EXPECT_FALSE(first.output().contains("Load: " + other)) << startArgumentLines(first);
+    EXPECT_FALSE(first.output().contains("BoxHand shown")) << startArgumentLines(first);
+}
+
+// The JPEG bytes of a small picture of one colour.
+QByteArray startArgumentJpeg(Qt::GlobalColor colour)
+{
+    QImage picture(64, 48, QImage::Format_RGB888);
+    picture.fill(colour);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    picture.save(&bytes, "JPEG");
+    return bytes.data();
+}
+
+// A name whose bytes are no UTF-8 text ("inv", 0xFF, 0xFE, ".jpg"), beside
+// the look-alike its decoding would give (U+FFFD in their place): no start
+// hands it on or opens the look-alike; the start says which name, its bytes
+// shown, and ends with 1, the first start and a later one alike, relative or
+// absolute.
+TEST(StartArgument, ANameWhoseBytesAreNoTextIsRefusedByTheStartWithItsBytes)
+{
+    ProgramEnvironment env;
+    const QString folder = env.root();
+    const QByteArray bytesName = QFile::encodeName(folder) + "/inv\xFF\xFE.jpg";
+    std::FILE* file = std::fopen(bytesName.constData(), "wb");
+    ASSERT_TRUE(file);
+    const QByteArray jpeg = startArgumentJpeg(Qt::darkGreen);
+    ASSERT_EQ(std::fwrite(jpeg.constData(), 1, size_t(jpeg.size()), file), size_t(jpeg.size()));
+    std::fclose(file);
+    const QString lookAlike = folder + "/inv\uFFFD\uFFFD.jpg";
+    startArgumentPicture(lookAlike, Qt::darkRed);
+    const QString shown = "inv\\xFF\\xFE.jpg";
+
+    // The shell writes the bytes; a program's own arguments are text.
+    const auto start = [&](const char* name) {
+        return RunToEnd("/bin/sh", {"-c", QString("exec \"$0\" \"$(printf \"%1\")\"").arg(name), kProgram}, env,
+                        folder);
+    };
+    const char* const names[] = {"inv\\377\\376.jpg", "$PWD/inv\\377\\376.jpg"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const FinishedRun alone = start(name);
+        EXPECT_EQ(alone.exitCode, 1);
+        EXPECT_TRUE(alone.errors.contains(shown)) << alone.errors.toStdString();
+        EXPECT_FALSE(alone.output.contains("Startup-Time")) << alone.output.toStdString();
+    }
+
+    env.set("LD_PRELOAD", kBoxHand);
+    RunningProgram first(kProgram, {}, env);
+    env.unset("LD_PRELOAD");
+    ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const FinishedRun later = start(name);
+        EXPECT_EQ(later.exitCode, 1);
+        EXPECT_TRUE(later.errors.contains(shown)) << later.errors.toStdString();
+    }
+    // Nothing arrived: a start handed over afterwards is the first message.
+    EXPECT_EQ(RunToEnd(kProgram, {lookAlike}, env).exitCode, 0);
+    EXPECT_TRUE(first.waitForOutput("Load: " + lookAlike + "\n", 1, kStartArgumentWaitMs))
+        << startArgumentLines(first);
+    EXPECT_EQ(first.output().count("Message received: "), 1) << startArgumentLines(first);
+}
+
+// A later start made in a folder that was removed meanwhile, with a relative
+// name that the program's own folder holds: it cannot make the name absolute,
+// so it refuses it with the name and ends with 1; nothing reaches the first,
+// which opens none of its own files. A first start refuses it alike and
+// shows no window.
+TEST(StartArgument, ARelativeNameFromAFolderThatIsGoneIsRefusedByTheStart)
+{
+    ProgramEnvironment env;
+    const QString relative = "images/quorvelstartup.png";
+    ASSERT_TRUE(QFileInfo::exists(QString(QUORVEL_PROGRAM_DIR) + "/" + relative));
+    const auto startInGoneFolder = [&] {
+        QDir(env.root()).rmdir("gone");
+        return RunToEnd("/bin/sh", {"-c", "mkdir gone && cd gone && rmdir ../gone && exec \"$0\" \"$1\"", kProgram,
+                                    relative},
+                        env, env.root());
+    };
+
+    const FinishedRun alone = startInGoneFolder();
+    EXPECT_EQ(alone.exitCode, 1);
+    EXPECT_TRUE(alone.errors.contains(": " + relative + "\n")) << alone.errors.toStdString();
+    EXPECT_FALSE(alone.output.contains("Startup-Time")) << alone.output.toStdString();
+
+    env.set("LD_PRELOAD", kBoxHand);
+    RunningProgram first(kProgram, {}, env);
+    env.unset("LD_PRELOAD");
+    ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
+    const FinishedRun later = startInGoneFolder();
+    EXPECT_EQ(later.exitCode, 1);
+    EXPECT_TRUE(later.errors.contains(": " + relative + "\n")) << later.errors.toStdString();
+    // A folder whose path may not be walked (one above it closed to its
+    // user) has no name that leads to it either; root walks any path.
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QDir().mkpath(env.root() + "/closed/inner"));
+        const FinishedRun closed = RunToEnd(
+            "/bin/sh", {"-c", "cd closed/inner && chmod 0 .. && \"$0\" \"$1\"; code=$?; chmod 0700 .. && exit $code",
+                        kProgram, relative},
+            env, env.root());
+        EXPECT_EQ(closed.exitCode, 1);
+        EXPECT_TRUE(closed.errors.contains(": " + relative + "\n")) << closed.errors.toStdString();
+    }
+    // Whatever the first would do with a message, it has done it by now.
+    QThread::msleep(2000);
+    EXPECT_FALSE(first.waitForOutput("Message received: ", 1, 1000)) << startArgumentLines(first);
+    EXPECT_FALSE(first.output().contains("Load: ")) << startArgumentLines(first);
+    EXPECT_FALSE(first.endsWithin(0));
 }
 
 // 24 pictures with long names, 6 KB of them with their folder: every name

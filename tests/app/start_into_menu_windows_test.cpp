@@ -90,12 +90,10 @@ TEST(StartIntoMenuWindows, TheImageBrowserClosedByAStartKeepsTheStartsFile)
     RunningProgram& program = *first;
 
     program.tell("trigger Bilddaten-Browser...");
-    // Asked first: the picture goes for the browser.
-    ASSERT_TRUE(program.waitForOutput("BoxHand shown: Quorvel|Warnung\n", 1, kMenuWindowsWaitMs))
-        << program.output().toStdString();
-    program.tell("press Ja");
+    // The picture goes for the browser, unasked as it is untouched.
     ASSERT_TRUE(program.waitForOutput("BoxHand window shown: HDRBatchWindow\n", 1, kMenuWindowsWaitMs))
         << program.output().toStdString();
+    EXPECT_FALSE(program.output().contains("BoxHand shown: ")) << program.output().toStdString();
     EXPECT_EQ(RunToEnd(kProgram, {later}, env).exitCode, 0);
     EXPECT_TRUE(program.waitForOutput("BoxHand window closed: HDRBatchWindow\n", 1, kMenuWindowsWaitMs))
         << program.output().toStdString();

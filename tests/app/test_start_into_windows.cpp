@@ -105,10 +105,9 @@ TEST_F(StartIntoWindows, AStartHeldByTheFileDialogLoadsAfterTheLoadItsAnswerBegi
     ASSERT_TRUE(ffmpeg.waitForFinished(kProcessTimeoutMs) && ffmpeg.exitCode() == 0);
 
     First().tell("trigger Video einladen...");
-    // Asked before the dialog: the picture may go.
-    ASSERT_TRUE(Sees("BoxHand shown: Quorvel|Warnung\n")) << First().output().toStdString();
-    First().tell("press Ja");
+    // The untouched picture goes unasked, as it would for a later start.
     ASSERT_TRUE(Sees("BoxHand window shown: QFileDialog\n")) << First().output().toStdString();
+    EXPECT_FALSE(First().output().contains("BoxHand shown: ")) << First().output().toStdString();
     EXPECT_EQ(RunToEnd(kProgram, {Rocket()}, m_env).exitCode, 0);
     // Whatever the program does with it meanwhile, it has done it by now.
     QThread::msleep(2000);

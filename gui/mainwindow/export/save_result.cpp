@@ -180,7 +180,9 @@ void CExportManager::saveResultImage(QString FilePath, bool bSendTo)
         request.fCenterX = request.fCenterY = 0.5f;
         if (m_window.m_pImagePreview)
             m_window.m_pImagePreview->GetViewCenter(&request.fCenterX, &request.fCenterY);
-        if (m_window.m_pSRCompareWindow->Show(&request) == GUI::CDialog::eREJECTED)
+        // Only the user's "accept" goes on to the file: a window the program
+        // closed (a later start's load replaced the picture) saves nothing.
+        if (m_window.m_pSRCompareWindow->Show(&request) != GUI::CDialog::eACCEPTED)
             MP_UI_SetCancelRequest(1);
     }
 

@@ -12,6 +12,7 @@
 #include "engine/settings.h"
 #include "gui/batch/batch_window.h"
 #include "gui/mainwindow/loading/argument_paths.h"
+#include "gui/mainwindow/loading/document_edits.h"
 #include "gui/mainwindow/engine_flag_scope.h"
 #include "gui/mainwindow/loading/interchange_file.h"
 #include "gui/mainwindow/loading/refusal_notice.h"
@@ -90,8 +91,9 @@ void CLoadingManager::LoadFromArgument(const QString& argument, bool atStartUp)
 
     {
         // A reset during this load asks nothing, unless the user has changed
-        // the document since it was loaded: that work is not dropped unasked.
-        // The RAW flag holds for this load only.
+        // the document since it was loaded (IsDocumentChangedSinceLoad, the
+        // judgement of every road that replaces the document): that work is
+        // not dropped unasked. The RAW flag holds for this load only.
         CEngineFlagScope saveQuery(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery,
                                    IsDocumentChangedSinceLoad() ? MP_UI_GetSaveQuery() : 0);
         CEngineFlagScope rawFlag(MP_UI_GetRawDevelopmentMode, MP_UI_SetRawDevelopmentMode,
@@ -104,6 +106,18 @@ void CLoadingManager::LoadFromArgument(const QString& argument, bool atStartUp)
 
 void CLoadingManager::NoteDocumentLoaded()
 {
+    TakeLoadedState();
+    m_edits->Forget();
+}
+
+void CLoadingManager::NoteDocumentSaved()
+{
+    TakeLoadedState();
+    m_edits->Forget();
+}
+
+void CLoadingManager::TakeLoadedState()
+{
     m_loadedState = {m_window.m_pExposureSeries, m_window.m_iChangesSinceUndo, m_window.m_iUndoLevel,
                      m_window.m_pCurrentPostProcessing};
 }
@@ -114,6 +128,8 @@ bool CLoadingManager::IsDocumentChangedSinceLoad() const
     // may have any.
     if (!m_window.m_pExposureSeries || !m_window.saveProjectAct->isEnabled())
         return false;
+    if (m_edits->IsEdited())
+        return true;
     const SLoadedState now{m_window.m_pExposureSeries, m_window.m_iChangesSinceUndo, m_window.m_iUndoLevel,
                            m_window.m_pCurrentPostProcessing};
     return now.series != m_loadedState.series || now.changes != m_loadedState.changes ||
@@ -130,7 +146,7 @@ std::shared_ptr<void> CLoadingManager::KeepDocumentUnedited()
     // different series or chain left behind is one.
     return std::shared_ptr<void>(nullptr, [this, series, chain](void*) {
         if (m_window.m_pExposureSeries == series && m_window.m_pCurrentPostProcessing == chain)
-            NoteDocumentLoaded();
+            TakeLoadedState();
     });
 }
 
@@ -186,7 +202,6 @@ void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
 
     if (argument.endsWith(kLoadingProjectExtension)) {
         MP_UI_SetSaveQuery(1);
-        argument.replace('\\', '/');
         logLoad("OpenProject: " + argument);
         BringToFront();
         m_window.m_bWelcomeShown = true;
@@ -201,8 +216,8 @@ void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
         restoreGroups();
         ImportInterchangeFile(argument, atStartUp);
     } else if (!argument.isEmpty()) {
-        argument.replace('\\', '/');
-        names.replaceInStrings(QStringLiteral("\\"), QStringLiteral("/"));
+        // Each name is opened as it was given: a backslash is a letter of a
+        // name here, never a separator.
         const QStringList paths = ImagePaths(names);
         if (paths.size() == 1 && paths.first() == argument && !QFileInfo::exists(argument)) {
             ShowUnreadableArgument(argument);

@@ -1,6 +1,13 @@
 #include "gui/mainwindow/loading/argument_paths.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdlib>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,18 +84,48 @@ QStringList readPlainArguments(const QString& text)
     return names;
 }
 
+// The name absolute against `folder`, otherwise as written: only a leading
+// "./" goes, which names the folder itself.
+QString startArgumentAbsolute(QString name, const QString& folder)
+{
+    if (name.startsWith(u'/') || folder.isEmpty())
+        return name;
+    while (name.startsWith(QStringLiteral("./"))) {
+        name.remove(0, 2);
+        while (name.startsWith(u'/'))
+            name.remove(0, 1);
+    }
+    if (name.isEmpty() || name == QStringLiteral("."))
+        return folder;
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+// The bytes of one UTF-8 letter at `at`, or 0 when they are none.
+qsizetype startArgumentLetterLength(const QByteArray& bytes, qsizetype at)
+{
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const qsizetype length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || at + length > bytes.size())
+        return 0;
+    // Decoded and encoded again it must give the same bytes: no overlong
+    // form, surrogate or code point beyond U+10FFFF passes.
+    const QByteArray letter = bytes.mid(at, length);
+    return QString::fromUtf8(letter).toUtf8() == letter ? length : 0;
+}
+
 }  // namespace
 
-QString JoinedArguments(const QStringList& arguments)
+QString JoinedArguments(const QStringList& arguments, const QString& startFolder)
 {
     const QString rawSwitch = QString::fromLatin1(kRawDevelopmentArgument);
+    const QString folder = startFolder.isEmpty() ? QDir::currentPath() : startFolder;
     bool rawRequested = false;
     QStringList names;
     for (const QString& argument : arguments) {
         if (argument == rawSwitch)
             rawRequested = true;
         else if (!argument.isEmpty())
-            names << QFileInfo(argument).absoluteFilePath();
+            names << startArgumentAbsolute(argument, folder);
     }
     QString text = names.join(u' ');
     if (StartArguments(text) != names) {
@@ -121,3 +158,67 @@ QStringList ImagePaths(const QStringList& names)
 bool HasImageExtension(const QString& path) { return endsWithOneOf(path, kImageExtensions); }
 
 bool HasVideoExtension(const QString& path) { return endsWithOneOf(path, kVideoExtensions); }
+
+QString StartFolder()
+{
+    char* path = ::getcwd(nullptr, 0);
+    const QByteArray named(path ? path : "");
+    std::free(path);
+    // The kernel names a folder that was removed, or lies outside this
+    // process's root, otherwise than by a path from "/".
+    if (!named.startsWith('/'))
+        return QString();
+    // The name must lead back to the folder itself: walked from "/" it
+    // may be refused (a folder on the way that may not be entered) or
+    // reach another.
+    struct stat here {};
+    struct stat there {};
+    if (::stat(".", &here) != 0 || ::stat(named.constData(), &there) != 0 || here.st_dev != there.st_dev ||
+        here.st_ino != there.st_ino)
+        return QString();
+    // Its own name, too, must be carried exactly.
+    const QString folder = QFile::decodeName(named);
+    return QFile::encodeName(folder) == named ? folder : QString();
+}
+
+EStartArgumentRefusal StartArgumentRefusal(const QByteArray& argument, const QString& startFolder)
+{
+    if (QFile::encodeName(QFile::decodeName(argument)) != argument)
+        return EStartArgumentRefusal::eNOT_TEXT;
+    if (argument.isEmpty() || argument == kRawDevelopmentArgument || argument.startsWith('/'))
+        return EStartArgumentRefusal::eNONE;
+    return startFolder.isEmpty() ? EStartArgumentRefusal::eNO_START_FOLDER : EStartArgumentRefusal::eNONE;
+}
+
+QString ShownArgumentBytes(const QByteArray& argument)
+{
+    QString shown;
+    for (qsizetype at = 0; at < argument.size();) {
+        const qsizetype length = startArgumentLetterLength(argument, at);
+        const auto byte = static_cast<unsigned char>(argument[at]);
+        // A control character would break the line the name stands on.
+        if (length == 0 || byte < 0x20 || byte == 0x7F) {
+            shown += QStringLiteral("\\x") + QString::number(byte, 16).rightJustified(2, u'0').toUpper();
+            ++at;
+        } else {
+            shown += QString::fromUtf8(argument.mid(at, length));
+            at += length;
+        }
+    }
+    return shown;
+}
+
+QString StartRefusalText(const QList<QPair<QByteArray, EStartArgumentRefusal>>& refused)
+{
+    QString text;
+    for (const auto& [argument, refusal] : refused) {
+        if (refusal == EStartArgumentRefusal::eNOT_TEXT)
+            text += QStringLiteral("This name cannot be handed on exactly as written: its bytes are no UTF-8 text, "
+                                   "and read as text it would name another file: ");
+        else
+            text += QStringLiteral("This relative name cannot be made absolute: the folder the start was made in "
+                                   "is gone, cannot be reached by its name or has a name that is no UTF-8 text: ");
+        text += ShownArgumentBytes(argument) + u'\n';
+    }
+    return text + QStringLiteral("Nothing was opened.\n");
+}

@@ -43,6 +43,8 @@ void HDRMainWindow::alignMikroClicked() { m_pLoading->alignMikroClicked(); }
 void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event) { m_pLoading->dragEnterEvent(event); }
 void HDRMainWindow::dropEvent(QDropEvent* event) { m_pLoading->dropEvent(event); }
 std::shared_ptr<void> HDRMainWindow::KeepDocumentUnedited() { return m_pLoading->KeepDocumentUnedited(); }
+bool HDRMainWindow::IsDocumentChangedSinceLoad() const { return m_pLoading->IsDocumentChangedSinceLoad(); }
+void HDRMainWindow::NoteDocumentSaved() { m_pLoading->NoteDocumentSaved(); }
 
 void HDRMainWindow::LoadFromArgument(const QString& argument, bool atStartUp)
 {

@@ -15,10 +15,13 @@
 
 #include "model/image_load_entry.h"
 
+class CDocumentEdits;
 class CRefusalNotice;
 class HDRMainWindow;
 class QDragEnterEvent;
 class QDropEvent;
+class QEvent;
+class QObject;
 struct FIBITMAP;
 
 class CLoadingManager
@@ -28,6 +31,7 @@ class CLoadingManager
 
 public:
     explicit CLoadingManager(HDRMainWindow& window);
+    ~CLoadingManager();
 
     // ---- Start arguments, second starts, the interchange file, drops ----
     // The start argument (atStartUp) or a second start's message: a
@@ -101,6 +105,20 @@ public:
     // The document as it stands is what was loaded: called once a load road
     // (menu, start, drop) has finished everything it does to the window.
     void NoteDocumentLoaded();
+    // The document as it stands is what the user saved.
+    void NoteDocumentSaved();
+    // The one judgement of every road that replaces the document (a later
+    // start, a menu's load, the image browser, a new project): the user has
+    // changed the document since it was loaded (or saved), so it is the
+    // user's work, which goes only when the user agrees. Any change counts:
+    // a computed one (the series, the effect chain, an undo level) and a
+    // value set in a panel that computes nothing yet (a slider step of the
+    // enlargement). A document merely loaded, looked at or saved goes
+    // unasked.
+    bool IsDocumentChangedSinceLoad() const;
+    // Every event before it is delivered (the window's application-wide
+    // filter): the user's input makes the control it works watched.
+    void WatchUserInput(QObject* target, const QEvent* event);
     // Held while the document is only looked at or saved (a video save, the
     // variant browser): a document unedited since its load is still so
     // afterwards, as long as it shows the same series and chain. Null when
@@ -117,7 +135,7 @@ private:
         int undoLevel = -1;
         const void* chain = nullptr;
     };
-    bool IsDocumentChangedSinceLoad() const;
+    void TakeLoadedState();
 
     void LoadArgument(QString argument, bool atStartUp);
     void ImportInterchangeFile(const QString& path, bool atStartUp);
@@ -132,6 +150,8 @@ private:
 
     HDRMainWindow& m_window;
     SLoadedState m_loadedState;
+    // The user's changes of values the document's counters do not see.
+    std::unique_ptr<CDocumentEdits> m_edits;
     // The open notice of refused starts and what it lists.
     QPointer<CRefusalNotice> m_refusalNotice;
     QStringList m_refusedStarts;

@@ -99,6 +99,10 @@ bool CProjectManager::resetProject()
         m_window.m_pGeometryPainter->CloseControlled();
     if (m_window.m_pStencilPainter)
         m_window.m_pStencilPainter->CloseControlled();
+    // The compare window of a save shows the enlargement of the picture that
+    // goes; its save does not go on with the next one.
+    if (m_window.m_pSRCompareWindow)
+        m_window.m_pSRCompareWindow->CloseControlled();
     // The browser's caller must see that no variant was chosen by the user.
     if (m_window.m_pAlgorithmBrowser && m_window.m_pAlgorithmBrowser->isVisible())
         m_window.m_pAlgorithmBrowser->CancelForProjectReset();
@@ -112,8 +116,9 @@ bool CProjectManager::resetProject()
         return true;
 
     // Asked before anything of the document changes, so that "Nein" keeps
-    // the video link and the frame.
-    if (MP_UI_GetSaveQuery() && m_window.saveProjectAct->isEnabled() && AskDiscardCurrentWork() == -1)
+    // the video link and the frame; asked whenever the user has changed the
+    // document since its load, by whatever road it is replaced.
+    if (MP_UI_GetSaveQuery() && m_window.IsDocumentChangedSinceLoad() && AskDiscardCurrentWork() == -1)
         return false;
 
     stamp = MP_GetTimeStamp();
@@ -270,7 +275,7 @@ bool CProjectManager::resetProjectWithCompareLocked()
 
 bool CProjectManager::AskDiscardBeforeFileDialog()
 {
-    if (!m_window.m_pExposureSeries || !MP_UI_GetSaveQuery() || !m_window.saveProjectAct->isEnabled())
+    if (!m_window.m_pExposureSeries || !MP_UI_GetSaveQuery() || !m_window.IsDocumentChangedSinceLoad())
         return true;
     return AskDiscardCurrentWork() != -1;
 }
@@ -352,7 +357,8 @@ void CProjectManager::saveProject()
                          tr("Beispielprojekte können nicht überschrieben werden."), tr("Ok"), true, false);
         return;
     }
-    SaveProjectFiles();
+    if (SaveProjectFiles())
+        m_window.NoteDocumentSaved();
 }
 
 void CProjectManager::saveProjectAs()
@@ -387,7 +393,8 @@ void CProjectManager::saveProjectAs()
         m_window.m_strProjectPath += kProjectExtension;
     if (m_window.m_pHDRStatistic)
         m_window.m_pHDRStatistic->Add("m_iKaltrinSaved", 1);
-    SaveProjectFiles();
+    if (SaveProjectFiles())
+        m_window.NoteDocumentSaved();
 }
 
 void CProjectManager::exampleProject()

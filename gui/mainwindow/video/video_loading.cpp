@@ -112,7 +112,9 @@ void CVideoManager::loadVideo(QString FilePath, bool bForceNewProject)
 
     m_window.setEnabled(false);
     m_window.m_bVideoIsLoaded = true;
-    m_window.m_strVideoFilePath = QString(FilePath).replace('\\', '/');
+    // The run reads the video by this name: as given, a backslash being a
+    // letter of it.
+    m_window.m_strVideoFilePath = FilePath;
     if (m_window.m_pHDRStatistic)
         m_window.m_pHDRStatistic->Add("m_iVideosLoaded", 1);
     m_window.loadExposureLatitude({framePath}, bForceNewProject);

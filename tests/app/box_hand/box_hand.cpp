@@ -15,7 +15,11 @@
 //   BoxHand window shown: CLASS    BoxHand pressed: TEXT      BoxHand window closed: CLASS
 //
 // "trigger TEXT" runs the menu command TEXT; "choose PATH" picks the file PATH
-// in the open file dialog once it shows.
+// in the open file dialog once it shows. "step TITLE" moves the visible slider
+// titled TITLE one step up, as a user does: a click on its handle, then the
+// right arrow key.
+//
+//   BoxHand stepped: TITLE
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,9 +33,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QLabel>
+#include <QSlider>
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -96,6 +103,8 @@ private:
                 trigger(line.mid(8));
             else if (line.startsWith("choose "))
                 m_choices.append(line.mid(7));
+            else if (line.startsWith("step "))
+                m_steps.append(line.mid(5));
         }
     }
 
@@ -178,6 +187,51 @@ private:
         return false;
     }
 
+    // One step of the visible slider beside the label `title`, once it shows.
+    bool step(const QString& title)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || !top->windowHandle())
+                continue;
+            for (QLabel* label : top->findChildren<QLabel*>()) {
+                if (label->text().trimmed() != title || !label->isVisible() || !label->parentWidget())
+                    continue;
+                for (QSlider* slider : label->parentWidget()->findChildren<QSlider*>()) {
+                    if (!slider->isVisible() || !slider->isEnabled())
+                        continue;
+                    say("stepped: " + title);
+                    clickLater(top->windowHandle(), slider->mapTo(top, handleCentre(slider)));
+                    keyLater(top->windowHandle(), Qt::Key_Right);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // Where the slider's handle is drawn.
+    static QPoint handleCentre(QSlider* slider)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        if (slider->orientation() == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.singleStep = slider->singleStep();
+        option.pageStep = slider->pageStep();
+        option.tickPosition = slider->tickPosition();
+        option.tickInterval = slider->tickInterval();
+        option.upsideDown = slider->orientation() == Qt::Horizontal
+            ? slider->invertedAppearance() != (option.direction == Qt::RightToLeft)
+            : !slider->invertedAppearance();
+        option.subControls = QStyle::SC_All;
+        return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    }
+
     // Where a user clicks the button: a check box on its box, not in the
     // empty width its layout may give it, which takes no click.
     static QPoint aimAt(QAbstractButton* button)
@@ -195,6 +249,7 @@ private:
         lookAtWindows();
         m_presses.removeIf([this](const QString& text) { return press(text); });
         m_choices.removeIf([this](const QString& path) { return choose(path); });
+        m_steps.removeIf([this](const QString& title) { return step(title); });
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (!box || !box->isVisible() || isKnown(box))
@@ -276,6 +331,7 @@ private:
     QStringList m_wanted;
     QStringList m_presses;
     QStringList m_choices;
+    QStringList m_steps;
     QList<Shown> m_shown;
     QList<Window> m_windows;
     QElapsedTimer m_clicked;

@@ -19,6 +19,13 @@
 #include "gui/preview/image_preview.h"
 #include "gui/progress/progress_window.h"
 #include "gui/raw/raw_development_window.h"
+#include "gui/raw/raw_module_controls_panel.h"
+#include "gui/raw/raw_module_pickers.h"
+#include "gui/raw/raw_side_areas.h"
+#include "gui/raw/raw_windows.h"
+#include "gui/widgets/combo_box.h"
+#include "gui/widgets/hdr_slider.h"
+#include "gui/widgets/slider.h"
 #include "gui/widgets/message_box.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
@@ -33,6 +40,9 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -344,6 +354,67 @@ TEST_F(ArgumentsDrop, OnlyTheUsersEditsMakeASecondStartAsk)
     EXPECT_TRUE(Window()->IsVideoLoaded());
 }
 
+// The user's own input on the document's parts makes it the user's work,
+// also where it computes nothing yet (the enlargement's zoom, a RAW value);
+// input that only opens a section, scrolls a list, sets the view of the RAW
+// window or an option of the program does not. A load starts afresh.
+TEST_F(ArgumentsDrop, EveryValueTheUserSetsInTheDocumentMakesItTheUsersWork)
+{
+    WritePlainPhoto(File("a.png"), FIF_PNG);
+    Start(File("a.png"));
+    Window()->show();
+    ASSERT_TRUE(Series());
+    HDRZoomPanel* zoom = Window()->m_pPostProcessingDockWidget->zoomPanel();
+    const auto innerSlider = [](QWidget* labelled) { return labelled->findChild<QSlider*>(); };
+    EXPECT_FALSE(Window()->IsDocumentChangedSinceLoad());
+
+    QTest::mouseClick(zoom->m_pSRFotoSettingsPlusButton, Qt::LeftButton);
+    QTest::keyClick(Window()->m_pPresetsDockWidget->m_pPresetScrollArea->verticalScrollBar(), Qt::Key_Down);
+    QTest::keyClick(innerSlider(Window()->m_pRawModule->GetOptionsAera()->findChild<GUI::CSlider*>()), Qt::Key_Right);
+    QSlider* option = Window()->m_pOptionsWindow->findChild<QSlider*>();
+    ASSERT_TRUE(option);
+    QTest::keyClick(option, Qt::Key_Right);
+    EXPECT_FALSE(Window()->IsDocumentChangedSinceLoad());
+
+    // One step of the enlargement's zoom.
+    QTest::keyClick(innerSlider(zoom->m_pSRZoomSlider), Qt::Key_Right);
+    EXPECT_TRUE(Window()->IsDocumentChangedSinceLoad());
+
+    // Loaded anew (the user agreed): untouched again; then a photographic
+    // preset chosen from its list, and a value of the RAW development.
+    const CEngineFlagScope saveQuery(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 1);
+    Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+    const auto reload = [&] {
+        testsupport::AnswerNextModalBox("Ja");
+        Window()->receiveMessage(File("a.png"));
+        testsupport::CancelModalBoxAnswers();
+        return !Window()->IsDocumentChangedSinceLoad();
+    };
+    ASSERT_TRUE(reload());
+    QTest::keyClick(zoom->m_pSRFotoSettingsComboBox, Qt::Key_Down);
+    EXPECT_TRUE(Window()->IsDocumentChangedSinceLoad());
+    ASSERT_TRUE(reload());
+    GUI::CSlider* rotate = Window()->m_pRawModule->GetControlsPanel()->FindPickerSlider(kRawRotateSliderId);
+    ASSERT_TRUE(rotate);
+    QTest::keyClick(innerSlider(rotate), Qt::Key_Right);
+    EXPECT_TRUE(Window()->IsDocumentChangedSinceLoad());
+
+    // Saved, the work is safe; a step after the save is unsaved work again,
+    // which the window shows and quitting asks about.
+    Window()->m_saveFileDialog = [this](const QString&, const QString&, const QString&) {
+        return File("work.quorvelProject");
+    };
+    Window()->saveProjectAs();
+    EXPECT_FALSE(Window()->saveProjectAct->isEnabled());
+    EXPECT_FALSE(Window()->IsDocumentChangedSinceLoad());
+    // Held keys step once per interval: this press is a new one.
+    QTest::qWait(200);
+    QTest::keyClick(innerSlider(zoom->m_pSRZoomSlider), Qt::Key_Right);
+    EXPECT_TRUE(Window()->saveProjectAct->isEnabled());
+    EXPECT_TRUE(Window()->IsDocumentChangedSinceLoad());
+    Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+}
+
 TEST_F(ArgumentsDrop, SeveralPathsBecomeOneSeries)
 {
     WritePlainPhoto(File("a.jpg"), FIF_JPEG);
@@ -408,6 +479,34 @@ TEST(ArgumentPaths, EveryNameComesBackWholeFromTheJoinedText)
         names.removeAll("");
         EXPECT_EQ(StartArguments(joined.startsWith('-') ? joined.mid(16) : joined), names) << joined.toStdString();
     }
+}
+
+// A name is made absolute as it is written: the start's folder goes in front
+// of it, a leading "./" goes, and nothing else of it changes (a backslash is
+// a letter, "x/.." is not tidied away, as x may be a link).
+TEST(ArgumentPaths, ANameIsMadeAbsoluteAsWritten)
+{
+    EXPECT_EQ(JoinedArguments({"a\\b.jpg"}, "/start"), "/start/a\\b.jpg");
+    EXPECT_EQ(JoinedArguments({"./x/../b.jpg"}, "/start"), "/start/x/../b.jpg");
+    EXPECT_EQ(JoinedArguments({".//b.jpg"}, "/"), "/b.jpg");
+    EXPECT_EQ(JoinedArguments({"/a//b/../c.jpg"}, "/start"), "/a//b/../c.jpg");
+    EXPECT_EQ(JoinedArguments({"."}, "/start"), "/start");
+}
+
+// What a start refuses: bytes that are no UTF-8 text, and a relative name
+// when its folder has no name; shown with each other byte as \xHH.
+TEST(ArgumentPaths, AStartRefusesWhatItCannotHandOnExactly)
+{
+    EXPECT_EQ(StartArgumentRefusal("inv\xFF\xFE.jpg", "/start"), EStartArgumentRefusal::eNOT_TEXT);
+    EXPECT_EQ(StartArgumentRefusal("/x/inv\xC0\xAF.jpg", "/start"), EStartArgumentRefusal::eNOT_TEXT);
+    EXPECT_EQ(StartArgumentRefusal("/x/\xED\xA0\x80.jpg", "/start"), EStartArgumentRefusal::eNOT_TEXT);
+    EXPECT_EQ(StartArgumentRefusal("Bilder f\xC3\xBCr sp\xC3\xA4ter/\xF0\x9F\x93\xB7.jpg", "/start"),
+              EStartArgumentRefusal::eNONE);
+    EXPECT_EQ(StartArgumentRefusal("a.jpg", QString()), EStartArgumentRefusal::eNO_START_FOLDER);
+    EXPECT_EQ(StartArgumentRefusal("/x/a.jpg", QString()), EStartArgumentRefusal::eNONE);
+    EXPECT_EQ(StartArgumentRefusal("-rawdevelopment", QString()), EStartArgumentRefusal::eNONE);
+    EXPECT_EQ(ShownArgumentBytes("inv\xFF\xFE f\xC3\xBCr\n.jpg"), QString("inv\\xFF\\xFE f\u00FCr\\x0A.jpg"));
+    EXPECT_EQ(StartRefusalText({{"a.jpg", EStartArgumentRefusal::eNO_START_FOLDER}}).count('\n'), 2);
 }
 
 TEST_F(ArgumentsDrop, AVideoArgumentOpensTheVideoAtStartAndFromASecondStart)
