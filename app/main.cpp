@@ -41,7 +41,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <optional>
 
 namespace {
 
@@ -95,11 +94,11 @@ void OpenFirstStartPage()
 }
 
 // What a start must do without, said once in the window's language, with
-// what is wrong with the folder.
+// what is wrong (the folder's failure, when there is one).
 void ShowStartWarning(QWidget* window, const QString& text, const QString& failure)
 {
     HDRMessageBox box(window, QMessageBox::Warning, QCoreApplication::translate("HDRApplication", "Warnung"),
-                      text + QStringLiteral("\n\n") + failure, QString(),
+                      failure.isEmpty() ? text : text + QStringLiteral("\n\n") + failure, QString(),
                       QCoreApplication::translate("HDRApplication", "Ok"));
     box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
     box.exec();
@@ -140,27 +139,34 @@ void ReportTooLongToHandOver(const QStringList& names)
         std::cerr << name.toLocal8Bit().constData() << std::endl;
 }
 
-// The start's arguments joined for the main window or the running instance
-// (JoinedArguments); none when one of them cannot be handed on as written,
-// after saying so on standard error.
-std::optional<QString> StartArgumentsOrRefusal(int argc, char** argv)
+// The start's arguments, joined for the main window or the running instance
+// (JoinedArguments), and those that cannot be handed on as written, which
+// are named on standard error; with one of those, nothing is handed on.
+struct SStartArguments {
+    QString joined;
+    QList<QPair<QByteArray, EStartArgumentRefusal>> refused;
+};
+
+SStartArguments GivenStartArguments(int argc, char** argv)
 {
     const QString startFolder = StartFolder();
-    QList<QPair<QByteArray, EStartArgumentRefusal>> refused;
+    SStartArguments given;
     QStringList names;
     for (int i = 1; i < argc; ++i) {
         const QByteArray bytes(argv[i]);
         const EStartArgumentRefusal refusal = StartArgumentRefusal(bytes, startFolder);
         if (refusal != EStartArgumentRefusal::eNONE)
-            refused.append({bytes, refusal});
+            given.refused.append({bytes, refusal});
         names << QFile::decodeName(bytes);
     }
-    if (refused.isEmpty())
-        return JoinedArguments(names, startFolder);
-    const QString text = StartRefusalText(refused);
+    if (given.refused.isEmpty()) {
+        given.joined = JoinedArguments(names, startFolder);
+        return given;
+    }
+    const QString text = StartRefusalText(given.refused);
     LogLine(QStringLiteral("Start refused: ") + QString(text).replace(u'\n', u' '));
     std::cerr << text.toUtf8().constData() << std::flush;
-    return std::nullopt;
+    return given;
 }
 
 // The crash handler's way to the main window.
@@ -198,17 +204,18 @@ int main(int argc, char** argv)
 
     // Each name is opened exactly as its bytes were given, by this start or
     // by the running program it is handed to; one that cannot be (see
-    // StartArgumentRefusal) is refused here with its name, and nothing of
-    // the start is opened. The application has taken its own options out of
-    // argv already.
-    const std::optional<QString> given = StartArgumentsOrRefusal(argc, argv);
-    if (!given) {
+    // StartArgumentRefusal) is refused with its name, and nothing of the
+    // start is opened: a later start ends there, a first one opens its
+    // window and says so in it. The application has taken its own options
+    // out of argv already.
+    const SStartArguments given = GivenStartArguments(argc, argv);
+    const QString& arguments = given.joined;
+    if (!app.isChannelUsable())
+        LogLine(QStringLiteral("Single instance channel unusable: ") + app.channelFailure());
+    if (app.isRunning() && !given.refused.isEmpty()) {
         CloseStartupLog();
         return 1;
     }
-    const QString& arguments = *given;
-    if (!app.isChannelUsable())
-        LogLine(QStringLiteral("Single instance channel unusable: ") + app.channelFailure());
     if (app.isRunning()) {
         LogLine(QStringLiteral("Application already running: terminating"));
         LogLine(QStringLiteral("SendMessage: ") + arguments);
@@ -289,9 +296,11 @@ int main(int argc, char** argv)
     QTimer::singleShot(kSplashDelayMs, &splash, &QSplashScreen::close);
     // The start's file loads into the shown window, where its questions and
     // notices can be seen; later starts wait for it, held by the application.
-    QTimer::singleShot(kSplashDelayMs, &window, [&app, &window] {
+    QTimer::singleShot(kSplashDelayMs, &window, [&app, &window, &given] {
         window.show();
-        QTimer::singleShot(0, &window, [&app, &window] {
+        QTimer::singleShot(0, &window, [&app, &window, &given] {
+            if (!given.refused.isEmpty())
+                ShowStartWarning(&window, StartRefusalWindowText(given.refused), QString());
             if (!app.isChannelUsable())
                 ShowChannelMissing(&window, app.channelFailure());
             if (const Helper::SSettingsFolder settings = Helper::SettingsFolder(); !settings.Kept())

@@ -13097,6 +13097,21 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
 </context>
 <context>
+    <name>StartArguments</name>
+    <message>
+        <source>Quorvel öffnet diese Namen nicht, da sie sich nicht genau so weitergeben lassen, wie sie geschrieben sind:</source>
+        <translation>Quorvel öffnet diese Namen nicht, da sie sich nicht genau so weitergeben lassen, wie sie geschrieben sind:</translation>
+    </message>
+    <message>
+        <source>Seine Bytes sind kein UTF-8-Text; als Text gelesen, nennt er eine andere Datei.</source>
+        <translation>Seine Bytes sind kein UTF-8-Text; als Text gelesen, nennt er eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Der Ordner, in dem das Programm gestartet wurde, ist nicht mehr erreichbar.</source>
+        <translation>Der Ordner, in dem das Programm gestartet wurde, ist nicht mehr erreichbar.</translation>
+    </message>
+</context>
+<context>
     <name>Statistic</name>
     <message>
         <source>Programmstarts</source>

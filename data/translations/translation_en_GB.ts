@@ -13097,6 +13097,21 @@ Evening out the brightness removes slow changes of light across the picture, suc
     </message>
 </context>
 <context>
+    <name>StartArguments</name>
+    <message>
+        <source>Quorvel öffnet diese Namen nicht, da sie sich nicht genau so weitergeben lassen, wie sie geschrieben sind:</source>
+        <translation>Quorvel does not open these names, as they cannot be handed on exactly as they are written:</translation>
+    </message>
+    <message>
+        <source>Seine Bytes sind kein UTF-8-Text; als Text gelesen, nennt er eine andere Datei.</source>
+        <translation>Its bytes are not UTF-8 text; read as text, it names another file.</translation>
+    </message>
+    <message>
+        <source>Der Ordner, in dem das Programm gestartet wurde, ist nicht mehr erreichbar.</source>
+        <translation>The folder the program was started in can no longer be reached.</translation>
+    </message>
+</context>
+<context>
     <name>Statistic</name>
     <message>
         <source>Programmstarts</source>

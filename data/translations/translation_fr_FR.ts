@@ -13097,6 +13097,21 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     </message>
 </context>
 <context>
+    <name>StartArguments</name>
+    <message>
+        <source>Quorvel öffnet diese Namen nicht, da sie sich nicht genau so weitergeben lassen, wie sie geschrieben sind:</source>
+        <translation>Quorvel n&apos;ouvre pas ces noms, car ils ne peuvent pas être transmis exactement tels qu&apos;ils sont écrits :</translation>
+    </message>
+    <message>
+        <source>Seine Bytes sind kein UTF-8-Text; als Text gelesen, nennt er eine andere Datei.</source>
+        <translation>Ses octets ne sont pas du texte UTF-8 ; lu comme du texte, il désigne un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Der Ordner, in dem das Programm gestartet wurde, ist nicht mehr erreichbar.</source>
+        <translation>Le dossier dans lequel le programme a été lancé n&apos;est plus accessible.</translation>
+    </message>
+</context>
+<context>
     <name>Statistic</name>
     <message>
         <source>Programmstarts</source>

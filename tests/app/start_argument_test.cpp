@@ -233,11 +233,28 @@ QByteArray startArgumentJpeg(Qt::GlobalColor colour)
     return bytes.data();
 }
 
+// A first start (through /bin/sh with these arguments) that refuses a name:
+// its window opens without it and says so, naming it as `shown`.
+void startArgumentRefusedInItsWindow(const ProgramEnvironment& env, const QString& folder,
+                                     const QStringList& shellArguments, const QString& shown)
+{
+    RunningProgram alone("/bin/sh", shellArguments, env, folder);
+    ASSERT_TRUE(alone.waitForOutput("BoxHand shown: Warning|Quorvel does not open these names"))
+        << startArgumentLines(alone);
+    EXPECT_TRUE(alone.output().contains(shown + ": ")) << startArgumentLines(alone);
+    alone.tell("answer Quorvel does not open these names");
+    ASSERT_TRUE(alone.waitForOutput("BoxHand closed: ")) << startArgumentLines(alone);
+    alone.tell("trigger Exit");
+    ASSERT_TRUE(alone.endsWithin(kStartArgumentWaitMs)) << startArgumentLines(alone);
+    EXPECT_EQ(alone.exitCode(), 0);
+    EXPECT_FALSE(alone.output().contains("Load: ")) << startArgumentLines(alone);
+}
+
 // A name whose bytes are no UTF-8 text ("inv", 0xFF, 0xFE, ".jpg"), beside
 // the look-alike its decoding would give (U+FFFD in their place): no start
-// hands it on or opens the look-alike; the start says which name, its bytes
-// shown, and ends with 1, the first start and a later one alike, relative or
-// absolute.
+// hands it on or opens the look-alike, relative or absolute. The start says
+// which name, its bytes shown: a later one ends with 1, a first one opens its
+// window without it and says so there.
 TEST(StartArgument, ANameWhoseBytesAreNoTextIsRefusedByTheStartWithItsBytes)
 {
     ProgramEnvironment env;
@@ -258,15 +275,14 @@ TEST(StartArgument, ANameWhoseBytesAreNoTextIsRefusedByTheStartWithItsBytes)
                         folder);
     };
     const char* const names[] = {"inv\\377\\376.jpg", "$PWD/inv\\377\\376.jpg"};
+    env.set("LD_PRELOAD", kBoxHand);
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        const FinishedRun alone = start(name);
-        EXPECT_EQ(alone.exitCode, 1);
-        EXPECT_TRUE(alone.errors.contains(shown)) << alone.errors.toStdString();
-        EXPECT_FALSE(alone.output.contains("Startup-Time")) << alone.output.toStdString();
+        startArgumentRefusedInItsWindow(env, folder, {"-c", QString("exec \"$0\" \"$(printf \"%1\")\"").arg(name),
+                                                      kProgram},
+                                        shown);
     }
 
-    env.set("LD_PRELOAD", kBoxHand);
     RunningProgram first(kProgram, {}, env);
     env.unset("LD_PRELOAD");
     ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
@@ -286,8 +302,8 @@ TEST(StartArgument, ANameWhoseBytesAreNoTextIsRefusedByTheStartWithItsBytes)
 // A later start made in a folder that was removed meanwhile, with a relative
 // name that the program's own folder holds: it cannot make the name absolute,
 // so it refuses it with the name and ends with 1; nothing reaches the first,
-// which opens none of its own files. A first start refuses it alike and
-// shows no window.
+// which opens none of its own files. A first start refuses it alike, in the
+// window it opens.
 TEST(StartArgument, ARelativeNameFromAFolderThatIsGoneIsRefusedByTheStart)
 {
     ProgramEnvironment env;
@@ -300,12 +316,12 @@ TEST(StartArgument, ARelativeNameFromAFolderThatIsGoneIsRefusedByTheStart)
                         env, env.root());
     };
 
-    const FinishedRun alone = startInGoneFolder();
-    EXPECT_EQ(alone.exitCode, 1);
-    EXPECT_TRUE(alone.errors.contains(": " + relative + "\n")) << alone.errors.toStdString();
-    EXPECT_FALSE(alone.output.contains("Startup-Time")) << alone.output.toStdString();
-
     env.set("LD_PRELOAD", kBoxHand);
+    QDir(env.root()).rmdir("gone");
+    startArgumentRefusedInItsWindow(
+        env, env.root(), {"-c", "mkdir gone && cd gone && rmdir ../gone && exec \"$0\" \"$1\"", kProgram, relative},
+        relative);
+
     RunningProgram first(kProgram, {}, env);
     env.unset("LD_PRELOAD");
     ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();

@@ -1,5 +1,6 @@
 #include "gui/mainwindow/loading/argument_paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -206,6 +207,24 @@ QString ShownArgumentBytes(const QByteArray& argument)
         }
     }
     return shown;
+}
+
+QString StartRefusalWindowText(const QList<QPair<QByteArray, EStartArgumentRefusal>>& refused)
+{
+    QString text = QCoreApplication::translate("StartArguments",
+                                               "Quorvel öffnet diese Namen nicht, da sie sich nicht genau so "
+                                               "weitergeben lassen, wie sie geschrieben sind:");
+    for (const auto& [argument, refusal] : refused) {
+        text += QStringLiteral("\n") + ShownArgumentBytes(argument) + QStringLiteral(": ");
+        text += refusal == EStartArgumentRefusal::eNOT_TEXT
+                    ? QCoreApplication::translate("StartArguments",
+                                                  "Seine Bytes sind kein UTF-8-Text; als Text gelesen, nennt er "
+                                                  "eine andere Datei.")
+                    : QCoreApplication::translate("StartArguments",
+                                                  "Der Ordner, in dem das Programm gestartet wurde, ist nicht "
+                                                  "mehr erreichbar.");
+    }
+    return text;
 }
 
 QString StartRefusalText(const QList<QPair<QByteArray, EStartArgumentRefusal>>& refused)

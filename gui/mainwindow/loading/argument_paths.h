@@ -77,3 +77,6 @@ QString ShownArgumentBytes(const QByteArray& argument);
 // The message of a start that refuses its arguments, one line a name, for
 // standard error: what is wrong with each, and that nothing was opened.
 QString StartRefusalText(const QList<QPair<QByteArray, EStartArgumentRefusal>>& refused);
+// The same for the window of a first start, in the window's language: it
+// opens without them and says which and why.
+QString StartRefusalWindowText(const QList<QPair<QByteArray, EStartArgumentRefusal>>& refused);
