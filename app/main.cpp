@@ -90,15 +90,20 @@ void OpenFirstStartPage()
 
 // A start without its single-instance channel runs on its own: later starts
 // cannot find it and open a window of their own. It says so once, in the
-// window's language, with what is wrong with the folder.
-void ShowChannelMissing(QWidget* window, const QString& failure)
+// window's language, with what is wrong with the folder or the channel.
+void ShowChannelMissing(QWidget* window, const HDRApplication& app)
 {
+    const QString what =
+        app.isFirstUnreachable()
+            ? QCoreApplication::translate("HDRApplication",
+                                          "Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser und weitere "
+                                          "Programmstarts öffnen deshalb jeweils ein eigenes Fenster.")
+            : QCoreApplication::translate("HDRApplication",
+                                          "Quorvel findet keinen eigenen, vor anderen Benutzern geschützten "
+                                          "Ordner für die Verbindung zwischen seinen Programmstarts. Weitere "
+                                          "Programmstarts öffnen deshalb jeweils ein eigenes Fenster.");
     HDRMessageBox box(window, QMessageBox::Warning, QCoreApplication::translate("HDRApplication", "Warnung"),
-                      QCoreApplication::translate("HDRApplication",
-                                                  "Quorvel findet keinen eigenen, vor anderen Benutzern geschützten "
-                                                  "Ordner für die Verbindung zwischen seinen Programmstarts. Weitere "
-                                                  "Programmstarts öffnen deshalb jeweils ein eigenes Fenster.")
-                          + QStringLiteral("\n\n") + failure,
+                      what + QStringLiteral("\n\n") + app.channelFailure(),
                       QString(), QCoreApplication::translate("HDRApplication", "Ok"));
     box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
     box.exec();
@@ -234,7 +239,7 @@ int main(int argc, char** argv)
         window.show();
         QTimer::singleShot(0, &window, [&app, &window] {
             if (!app.isChannelUsable())
-                ShowChannelMissing(&window, app.channelFailure());
+                ShowChannelMissing(&window, app);
             window.LoadStartArgument();
             // A quit during the start's load leaves the waiting starts unloaded.
             if (!window.isVisible())

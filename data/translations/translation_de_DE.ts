@@ -4033,6 +4033,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen seinen Programmstarts. Weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
         <translation>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen seinen Programmstarts. Weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</translation>
     </message>
+    <message>
+        <source>Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser und weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
+        <translation>Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser und weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -12909,6 +12913,14 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>jemand anderes hat den Ordner übernommen, sobald er angelegt war</source>
         <translation>jemand anderes hat den Ordner übernommen, sobald er angelegt war</translation>
+    </message>
+    <message>
+        <source>eine laufende Instanz hält die Sperre, ist aber nicht zu erreichen</source>
+        <translation>eine laufende Instanz hält die Sperre, ist aber nicht zu erreichen</translation>
+    </message>
+    <message>
+        <source>ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält</source>
+        <translation>ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält</translation>
     </message>
 </context>
 <context>

@@ -4033,6 +4033,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen seinen Programmstarts. Weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
         <translation>Quorvel finds no folder of its own, protected from other users, for the connection between its starts. Further starts of the program therefore each open a window of their own.</translation>
     </message>
+    <message>
+        <source>Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser und weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
+        <translation>Quorvel is already running but cannot be reached. This and further starts of the program therefore each open a window of their own.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -12909,6 +12913,14 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>jemand anderes hat den Ordner übernommen, sobald er angelegt war</source>
         <translation>someone else took the folder over as soon as it was made</translation>
+    </message>
+    <message>
+        <source>eine laufende Instanz hält die Sperre, ist aber nicht zu erreichen</source>
+        <translation>a running instance holds the lock but cannot be reached</translation>
+    </message>
+    <message>
+        <source>ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält</source>
+        <translation>a folder of this user&apos;s that is open to others and holds more than Quorvel&apos;s files</translation>
     </message>
 </context>
 <context>

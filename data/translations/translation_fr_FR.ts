@@ -4033,6 +4033,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen seinen Programmstarts. Weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
         <translation>Quorvel ne trouve aucun dossier à lui, protégé des autres utilisateurs, pour la liaison entre ses démarrages. Chaque nouveau démarrage du programme ouvre donc sa propre fenêtre.</translation>
     </message>
+    <message>
+        <source>Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser und weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
+        <translation>Quorvel est déjà en cours d&apos;exécution mais ne peut pas être joint. Ce démarrage et les suivants ouvrent donc chacun leur propre fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -12909,6 +12913,14 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>jemand anderes hat den Ordner übernommen, sobald er angelegt war</source>
         <translation>quelqu’un d’autre s’est emparé du dossier dès sa création</translation>
+    </message>
+    <message>
+        <source>eine laufende Instanz hält die Sperre, ist aber nicht zu erreichen</source>
+        <translation>une instance en cours détient le verrou mais ne peut pas être jointe</translation>
+    </message>
+    <message>
+        <source>ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält</source>
+        <translation>un dossier de cet utilisateur, ouvert aux autres, qui contient autre chose que les fichiers de Quorvel</translation>
     </message>
 </context>
 <context>
