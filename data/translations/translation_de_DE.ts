@@ -13085,6 +13085,21 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Quorvel braucht mindestens %1 offene Dateien und darf nur %2 öffnen (ulimit -n): es startet nicht.</source>
+        <translation>Quorvel braucht mindestens %1 offene Dateien und darf nur %2 öffnen (ulimit -n): es startet nicht.</translation>
+    </message>
+    <message>
+        <source>Quorvel braucht mindestens %1 MiB Adressraum und darf nur %2 MiB belegen (ulimit -v): es startet nicht.</source>
+        <translation>Quorvel braucht mindestens %1 MiB Adressraum und darf nur %2 MiB belegen (ulimit -v): es startet nicht.</translation>
+    </message>
+    <message>
+        <source>Quorvel bekommt nicht genug Arbeitsspeicher und beendet sich.</source>
+        <translation>Quorvel bekommt nicht genug Arbeitsspeicher und beendet sich.</translation>
+    </message>
+</context>
+<context>
     <name>Statistic</name>
     <message>
         <source>Programmstarts</source>

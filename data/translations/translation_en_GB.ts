@@ -13085,6 +13085,21 @@ Evening out the brightness removes slow changes of light across the picture, suc
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Quorvel braucht mindestens %1 offene Dateien und darf nur %2 öffnen (ulimit -n): es startet nicht.</source>
+        <translation>Quorvel needs at least %1 open files and may open only %2 (ulimit -n): it does not start.</translation>
+    </message>
+    <message>
+        <source>Quorvel braucht mindestens %1 MiB Adressraum und darf nur %2 MiB belegen (ulimit -v): es startet nicht.</source>
+        <translation>Quorvel needs at least %1 MiB of address space and may use only %2 MiB (ulimit -v): it does not start.</translation>
+    </message>
+    <message>
+        <source>Quorvel bekommt nicht genug Arbeitsspeicher und beendet sich.</source>
+        <translation>Quorvel cannot get enough memory and ends.</translation>
+    </message>
+</context>
+<context>
     <name>Statistic</name>
     <message>
         <source>Programmstarts</source>

@@ -13085,6 +13085,21 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Quorvel braucht mindestens %1 offene Dateien und darf nur %2 öffnen (ulimit -n): es startet nicht.</source>
+        <translation>Quorvel a besoin d&apos;au moins %1 fichiers ouverts et ne peut en ouvrir que %2 (ulimit -n) : il ne démarre pas.</translation>
+    </message>
+    <message>
+        <source>Quorvel braucht mindestens %1 MiB Adressraum und darf nur %2 MiB belegen (ulimit -v): es startet nicht.</source>
+        <translation>Quorvel a besoin d&apos;au moins %1 Mio d&apos;espace d&apos;adressage et ne peut en utiliser que %2 Mio (ulimit -v) : il ne démarre pas.</translation>
+    </message>
+    <message>
+        <source>Quorvel bekommt nicht genug Arbeitsspeicher und beendet sich.</source>
+        <translation>Quorvel n&apos;obtient pas assez de mémoire et s&apos;arrête.</translation>
+    </message>
+</context>
+<context>
     <name>Statistic</name>
     <message>
         <source>Programmstarts</source>

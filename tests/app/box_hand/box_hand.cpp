@@ -15,7 +15,10 @@
 //   BoxHand window shown: CLASS    BoxHand pressed: TEXT      BoxHand window closed: CLASS
 //
 // "trigger TEXT" runs the menu command TEXT; "choose PATH" picks the file PATH
-// in the open file dialog once it shows.
+// in the open file dialog once it shows. Each line a progress window's log
+// shows is named too:
+//
+//   BoxHand log: LINE
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,7 +35,9 @@
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QHash>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -190,9 +195,28 @@ private:
         return button->rect().center();
     }
 
+    // The lines of the progress windows' logs, as they show.
+    void lookAtLogs()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || qstrcmp(top->metaObject()->className(), "HDRProgressWindow") != 0)
+                continue;
+            for (QTextEdit* log : top->findChildren<QTextEdit*>()) {
+                const QStringList lines = log->toPlainText().split('\n', Qt::SkipEmptyParts);
+                qsizetype& told = m_logLines[log];
+                // Cleared for a new run, or a new log where an old one was.
+                if (told > lines.size())
+                    told = 0;
+                for (; told < lines.size(); ++told)
+                    say("log: " + lines[told]);
+            }
+        }
+    }
+
     void look()
     {
         lookAtWindows();
+        lookAtLogs();
         m_presses.removeIf([this](const QString& text) { return press(text); });
         m_choices.removeIf([this](const QString& path) { return choose(path); });
         for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -278,6 +302,7 @@ private:
     QStringList m_choices;
     QList<Shown> m_shown;
     QList<Window> m_windows;
+    QHash<const QTextEdit*, qsizetype> m_logLines;
     QElapsedTimer m_clicked;
 };
 
