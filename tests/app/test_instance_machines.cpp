@@ -11,12 +11,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +32,13 @@ int machinesListenAt(const ProgramEnvironment& env, const QString& name)
         return -1;
     QFile lock(env.channelFolder() + "/" + name + ".lock");
     return lock.open(QIODevice::WriteOnly) ? fd : -1;
+}
+
+// What stands at name in the channel folder; 0: nothing.
+ino_t machinesInode(const ProgramEnvironment& env, const QString& name)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(env.channelFolder() + "/" + name).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
 TEST(InstanceMachines, ALockHeldWithNothingListeningLetsTheStartOpenAWindowOfItsOwn)
@@ -79,9 +86,11 @@ TEST(InstanceMachines, AnotherMachinesChannelStaysAndThisMachinesStartsFindEachO
     // used, and under a name of another machine's.
     const QStringList others = {ProgramId(), ProgramId() + "-0a1b2c3d-0000-4000-8000-0123456789ab"};
     std::vector<int> listeners;
+    std::vector<ino_t> sockets;
     for (const QString& other : others) {
         listeners.push_back(machinesListenAt(env, other));
         ASSERT_GE(listeners.back(), 0) << other.toStdString();
+        sockets.push_back(machinesInode(env, other));
     }
 
     RunningProgram first(kProgram, {}, env);
@@ -93,7 +102,7 @@ TEST(InstanceMachines, AnotherMachinesChannelStaysAndThisMachinesStartsFindEachO
 
     for (size_t n = 0; n < listeners.size(); ++n) {
         SCOPED_TRACE(others[int(n)].toStdString());
-        EXPECT_TRUE(QFileInfo(env.channelFolder() + "/" + others[int(n)]).exists()) << "another machine's socket went";
+        EXPECT_EQ(machinesInode(env, others[int(n)]), sockets[n]) << "another machine's socket went";
         EXPECT_EQ(::accept(listeners[n], nullptr, nullptr), -1) << "another machine's channel got a start";
         ::close(listeners[n]);
     }
