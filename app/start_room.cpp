@@ -33,7 +33,7 @@ rlim_t AddressSpaceNeeded()
 {
     constexpr rlim_t kMiB = rlim_t(1) << 20;
     // Libraries, heap and buffers, and the margin.
-    constexpr rlim_t kAddressSpaceBase = 768 * kMiB;
+    constexpr rlim_t kAddressSpaceBase = 1024 * kMiB;
     // A thread's stack is as large as the process's (8 MiB as usual); glibc
     // gives 32 MiB where that is unlimited.
     rlimit stack {};

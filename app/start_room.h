@@ -13,13 +13,16 @@
 inline constexpr rlim_t kDescriptorsNeeded = 32;
 
 // Address space (ulimit -v): what a start that loads and shows a full-HD
-// picture takes, with a margin. Measured on eight processors with the
-// allocator's arenas held (HoldAllocatorArenas): 832 MiB are enough, and
-// at 704 to 768 MiB the OpenCL runtime sometimes cannot start its threads and aborts. Each
-// processor brings three threads with a stack each (the engine's, the
-// toolkit's pool and the OpenCL runtime's); the rest is the libraries (the
-// OpenCL runtime's compiler alone maps 200 MiB), the heap and the engine's
-// buffers. Where a start gets no less, a load that does not fit says so.
+// picture takes, with room for a later load's threads and buffers. Measured
+// on eight processors with the allocator's arenas held
+// (HoldAllocatorArenas): a first start runs from 832 MiB (at 704 to 768 MiB
+// the OpenCL runtime sometimes cannot start its threads and aborts), a start
+// in a home used before needs about 1.1 GiB, and below that a load finds no
+// room for its threads. Each processor brings three threads with a stack
+// each (the engine's, the toolkit's pool and the OpenCL runtime's); the rest
+// is the libraries (the OpenCL runtime's compiler alone maps 200 MiB), the
+// heap and the engine's buffers. Where a start gets no less, a load that
+// does not fit says so.
 rlim_t AddressSpaceNeeded();
 
 // Raises the soft limit of `resource` (RLIMIT_NOFILE, RLIMIT_AS) to `needed`

@@ -18,7 +18,7 @@
 namespace {
 
 // The program started with those limits (soft, hard) of open files or
-// address space; its output up to the text, or to its end.
+// address space; its output up to one of the texts, or to its end.
 struct SLimitedStart {
     bool ended = false;
     QProcess::ExitStatus status = QProcess::NormalExit;
@@ -28,7 +28,7 @@ struct SLimitedStart {
 };
 
 SLimitedStart startWithLimit(const ProgramEnvironment& env, const QStringList& arguments, int resource, rlim_t soft,
-                             rlim_t hard, const QString& awaited)
+                             rlim_t hard, const QStringList& awaited)
 {
     QProcess process;
     process.setProcessEnvironment(env.environment());
@@ -39,7 +39,10 @@ SLimitedStart startWithLimit(const ProgramEnvironment& env, const QStringList& a
     process.start(kProgram, arguments);
     SLimitedStart start;
     QDeadlineTimer deadline(kProcessTimeoutMs);
-    while (!start.output.contains(awaited) && process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+    const auto arrived = [&start, &awaited] {
+        return std::any_of(awaited.begin(), awaited.end(), [&start](const QString& text) { return start.output.contains(text); });
+    };
+    while (!arrived() && process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
         process.waitForReadyRead(100);
         start.output += QString::fromUtf8(process.readAllStandardOutput());
     }
@@ -74,12 +77,12 @@ TEST(StartRoom, AStartAllowedFewOpenFilesRunsWhereTheyAreEnoughAndElseSaysSoInTh
     const QString loaded = "Load: " + picture + "\n";
 
     // Sixteen, but the system lets it take more: it takes them and works.
-    const SLimitedStart raised = startWithLimit(env, {picture}, RLIMIT_NOFILE, 16, room, loaded);
+    const SLimitedStart raised = startWithLimit(env, {picture}, RLIMIT_NOFILE, 16, room, {loaded});
     EXPECT_FALSE(raised.ended) << startWords(raised);
     EXPECT_TRUE(raised.output.contains(loaded)) << startWords(raised);
 
     // Forty at most: enough for a start and its picture.
-    const SLimitedStart forty = startWithLimit(env, {picture}, RLIMIT_NOFILE, 40, 40, loaded);
+    const SLimitedStart forty = startWithLimit(env, {picture}, RLIMIT_NOFILE, 40, 40, {loaded});
     EXPECT_FALSE(forty.ended) << startWords(forty);
     EXPECT_TRUE(forty.output.contains(loaded)) << startWords(forty);
 
@@ -99,7 +102,7 @@ TEST(StartRoom, AStartAllowedFewOpenFilesRunsWhereTheyAreEnoughAndElseSaysSoInTh
         SCOPED_TRACE(language.locale);
         ProgramEnvironment speaking;
         speaking.set("LC_ALL", language.locale);
-        const SLimitedStart refused = startWithLimit(speaking, {picture}, RLIMIT_NOFILE, 16, 16, loaded);
+        const SLimitedStart refused = startWithLimit(speaking, {picture}, RLIMIT_NOFILE, 16, 16, {loaded});
         EXPECT_TRUE(refused.ended);
         EXPECT_EQ(refused.status, QProcess::NormalExit) << startWords(refused);
         EXPECT_EQ(refused.exitCode, 1);
@@ -120,25 +123,29 @@ TEST(StartRoom, UnderACappedAddressSpaceALoadThatDoesNotFitSaysSoAndTooLittleToS
     constexpr rlim_t kKiB = 1024;
 
     // ulimit -v 1572864 and 1835008 (1.5 and 1.75 GiB): a full-HD picture
-    // loads; one too large for what is left says so, and the program runs on.
+    // loads. With no more than a start needs, a picture too large for what
+    // is left says so, and the program runs on.
     env.set("LD_PRELOAD", kBoxHand);
     for (const rlim_t cap : {1572864 * kKiB, 1835008 * kKiB}) {
         SCOPED_TRACE(cap);
         const QString loaded = "Load: " + photo + "\n";
-        const SLimitedStart fits = startWithLimit(env, {photo}, RLIMIT_AS, cap, cap, loaded);
+        const SLimitedStart fits = startWithLimit(env, {photo}, RLIMIT_AS, cap, cap, {loaded});
         EXPECT_FALSE(fits.ended) << startWords(fits);
         EXPECT_TRUE(fits.output.contains(loaded)) << startWords(fits);
     }
-    const rlim_t cap = 1835008 * kKiB;
-    const SLimitedStart tooLarge = startWithLimit(env, {large}, RLIMIT_AS, cap, cap, outOfMemory);
+    const rlim_t cap = AddressSpaceNeeded();
+    // Short of memory in the decoder, the load says that the file could not
+    // be loaded; short of it afterwards, that there is not enough memory.
+    const QString notLoaded = "BoxHand log: large.png: Datei konnte nicht geladen werden.\n";
+    const SLimitedStart tooLarge = startWithLimit(env, {large}, RLIMIT_AS, cap, cap, {outOfMemory, notLoaded});
     EXPECT_FALSE(tooLarge.ended) << startWords(tooLarge);
-    EXPECT_TRUE(tooLarge.output.contains(outOfMemory)) << startWords(tooLarge);
+    EXPECT_TRUE(tooLarge.output.contains(outOfMemory) || tooLarge.output.contains(notLoaded)) << startWords(tooLarge);
     env.unset("LD_PRELOAD");
 
     // Too little to start: one line and 1, with a picture and without.
     const rlim_t little = AddressSpaceNeeded() - 64 * kKiB * kKiB;
     for (const QStringList& arguments : {QStringList{photo}, QStringList{}}) {
-        const SLimitedStart refused = startWithLimit(env, arguments, RLIMIT_AS, little, little, "Startup-Time");
+        const SLimitedStart refused = startWithLimit(env, arguments, RLIMIT_AS, little, little, {"Startup-Time"});
         EXPECT_TRUE(refused.ended) << startWords(refused);
         EXPECT_EQ(refused.status, QProcess::NormalExit) << startWords(refused);
         EXPECT_EQ(refused.exitCode, 1);
