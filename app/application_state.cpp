@@ -145,6 +145,11 @@ void CApplicationState::LoadLanguage()
         SetLocale(candidate);
 }
 
+bool CApplicationState::LoadChosenTranslation(QTranslator* translator, const QString& folder)
+{
+    return translator->load(TranslationFileName(ChosenLocale()), folder);
+}
+
 void CApplicationState::InstallTranslators()
 {
     QCoreApplication::installTranslator(&m_Translator);

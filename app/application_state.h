@@ -27,6 +27,10 @@ public:
     void SetLocale(const QString& locale);
     // True when "translation_<locale>" in "/translations/" is a valid file.
     static bool IsTranslationAvailable(const QString& locale);
+    // Loads the translation of the locale LoadLanguage would choose from
+    // `folder` into `translator`, storing nothing: for what a start says
+    // before the program's translator is loaded.
+    static bool LoadChosenTranslation(QTranslator* translator, const QString& folder);
 
     // The document's own flags (CDocumentState), reached from here as well.
     bool& m_bPreviewMode;

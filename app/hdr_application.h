@@ -31,6 +31,9 @@ public:
     // folder for it); `channelFailure` then says why.
     bool isChannelUsable() const { return m_Channel.isUsable(); }
     QString channelFailure() const { return m_Channel.failure(); }
+    // True when the channel is missing because a running first instance
+    // could not be reached.
+    bool isFirstUnreachable() const { return m_Channel.isFirstUnreachable(); }
     // True when another instance was running at construction.
     bool isRunning() const;
     // Hands the message to the running instance.

@@ -2,12 +2,14 @@
 
 #include "app/application_state.h"
 #include "app/calculation_methods.h"
-#include "app/descriptor_room.h"
 #include "app/family_registration.h"
 #include "app/global_state.h"
 #include "app/hdr_application.h"
+#include "app/out_of_memory_end.h"
 #include "app/previous_temporaries.h"
 #include "app/program_identity.h"
+#include "app/start_room.h"
+#include "app/start_words.h"
 #include "app/startup_log.h"
 #include "app/windows_registry_helper.h"
 #include "engine/compute/opencl_manager.h"
@@ -105,15 +107,22 @@ void ShowStartWarning(QWidget* window, const QString& text, const QString& failu
 }
 
 // A start without its single-instance channel runs on its own: later starts
-// cannot find it and open a window of their own.
-void ShowChannelMissing(QWidget* window, const QString& failure)
+// cannot find it and open a window of their own. It says so with what is
+// wrong with the folder or the channel.
+void ShowChannelMissing(QWidget* window, const HDRApplication& app)
 {
     ShowStartWarning(window,
-                     QCoreApplication::translate("HDRApplication",
-                                                 "Quorvel findet keinen eigenen, vor anderen Benutzern geschützten "
-                                                 "Ordner für die Verbindung zwischen seinen Programmstarts. Weitere "
-                                                 "Programmstarts öffnen deshalb jeweils ein eigenes Fenster."),
-                     failure);
+                     app.isFirstUnreachable()
+                         ? QCoreApplication::translate("HDRApplication",
+                                                       "Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser "
+                                                       "und weitere Programmstarts öffnen deshalb jeweils ein "
+                                                       "eigenes Fenster.")
+                         : QCoreApplication::translate("HDRApplication",
+                                                       "Quorvel findet keinen eigenen, vor anderen Benutzern "
+                                                       "geschützten Ordner für die Verbindung zwischen seinen "
+                                                       "Programmstarts. Weitere Programmstarts öffnen deshalb "
+                                                       "jeweils ein eigenes Fenster."),
+                     app.channelFailure());
 }
 
 // A start whose user folder cannot keep settings runs with settings of its
@@ -181,13 +190,32 @@ int main(int argc, char** argv)
 {
     const double startTime = MP_GetTimeStamp();
     // Before the toolkit starts: short of descriptors it ends the program
-    // without a word.
+    // without a word, short of address space with an abort.
     rlim_t descriptors = 0;
-    if (!EnsureDescriptorRoom(&descriptors)) {
-        std::cerr << "Quorvel needs at least " << kDescriptorsNeeded << " open files and may open only "
-                  << descriptors << " (ulimit -n): it does not start." << std::endl;
+    if (!EnsureStartRoom(RLIMIT_NOFILE, kDescriptorsNeeded, &descriptors)) {
+        std::cerr << StartWords(QT_TRANSLATE_NOOP("Start", "Quorvel braucht mindestens %1 offene Dateien und darf nur "
+                                                           "%2 öffnen (ulimit -n): es startet nicht."))
+                         .arg(qulonglong(kDescriptorsNeeded))
+                         .arg(qulonglong(descriptors))
+                         .toLocal8Bit()
+                         .constData()
+                  << std::endl;
         return 1;
     }
+    rlim_t addressSpace = 0;
+    const rlim_t addressSpaceNeeded = AddressSpaceNeeded();
+    if (!EnsureStartRoom(RLIMIT_AS, addressSpaceNeeded, &addressSpace)) {
+        std::cerr << StartWords(QT_TRANSLATE_NOOP("Start", "Quorvel braucht mindestens %1 MiB Adressraum und darf nur "
+                                                           "%2 MiB belegen (ulimit -v): es startet nicht."))
+                         .arg(qulonglong(addressSpaceNeeded >> 20))
+                         .arg(qulonglong(addressSpace >> 20))
+                         .toLocal8Bit()
+                         .constData()
+                  << std::endl;
+        return 1;
+    }
+    HoldAllocatorArenas();
+    InstallOutOfMemoryEnd();
     const QString programId = ProgramId();
     HDRApplication app(argc, argv, programId);
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrevi"));
@@ -302,7 +330,7 @@ int main(int argc, char** argv)
             if (!given.refused.isEmpty())
                 ShowStartWarning(&window, StartRefusalWindowText(given.refused), QString());
             if (!app.isChannelUsable())
-                ShowChannelMissing(&window, app.channelFailure());
+                ShowChannelMissing(&window, app);
             if (const Helper::SSettingsFolder settings = Helper::SettingsFolder(); !settings.Kept())
                 ShowSettingsNotKept(&window, settings.failure.Text());
             window.LoadStartArgument();

@@ -1,5 +1,6 @@
 #include "app/single_instance_channel.h"
 
+#include "engine/helper/machine_identity.h"
 #include "engine/helper/private_folder.h"
 
 #include <QDebug>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <cstring>
 
@@ -38,6 +40,9 @@ constexpr int kChannelListenCheckMs = 1000;
 constexpr int kChannelConnectPauseMs = 50;
 constexpr int kChannelAttemptMs = 250;
 constexpr int kChannelBacklog = 64;
+
+const char* const kChannelFirstUnreachable =
+    QT_TRANSLATE_NOOP("PrivateFolder", "eine laufende Instanz hält die Sperre, ist aber nicht zu erreichen");
 
 // Locks the instance lock file in the folder: its descriptor, or -1 when
 // another process holds the lock (`heldElsewhere` set) or the file cannot be
@@ -97,11 +102,16 @@ bool WriteWholeChannelMessage(int fd, const QByteArray& bytes, const QElapsedTim
 
 }  // namespace
 
+QString SingleInstanceChannel::channelName(const QString& programId)
+{
+    return programId + QLatin1Char('-') + QString::fromLatin1(Helper::BootIdentity());
+}
+
 QString SingleInstanceChannel::socketPath(const QString& programId)
 {
     const QString folder =
         Helper::PrivateUserFolder(QString::fromLatin1(kFolderName), nullptr, Helper::EPrivateFiles::eEveryLogin);
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + programId;
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + channelName(programId);
 }
 
 int SingleInstanceChannel::OpenConnectionsAllowed(quint64 descriptorLimit)
@@ -111,25 +121,36 @@ int SingleInstanceChannel::OpenConnectionsAllowed(quint64 descriptorLimit)
 }
 
 SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* parent, int answerWaitMs)
-    : QObject(parent), m_iAnswerWaitMs(answerWaitMs), m_strName(programId)
+    : QObject(parent), m_iAnswerWaitMs(answerWaitMs), m_strName(channelName(programId))
 {
     rlimit descriptors {};
     if (::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY)
         m_iMaxOpenConnections = OpenConnectionsAllowed(descriptors.rlim_cur);
 
-    m_iFolder = Helper::OpenPrivateUserFolder(QString::fromLatin1(kFolderName), nullptr, &m_failure,
+    QString folder;
+    m_iFolder = Helper::OpenPrivateUserFolder(QString::fromLatin1(kFolderName), &folder, &m_failure,
                                               Helper::EPrivateFiles::eEveryLogin);
     if (m_iFolder < 0)
         return;
 
     bool heldElsewhere = false;
-    m_iInstanceLock = LockInstanceFile(m_iFolder, QFile::encodeName(programId + QStringLiteral(".lock")), &heldElsewhere);
+    m_iInstanceLock = LockInstanceFile(m_iFolder, QFile::encodeName(m_strName + QStringLiteral(".lock")), &heldElsewhere);
     if (m_iInstanceLock < 0) {
-        // A held lock is a living first instance, whether or not it answers
-        // yet.
-        m_bOtherRunning = heldElsewhere;
-        if (!heldElsewhere)
+        if (!heldElsewhere) {
             qDebug("Unable to create single instance.");
+            return;
+        }
+        // A held lock is a living first instance; the start hands over to
+        // it when it can be reached, and otherwise runs on its own, leaving
+        // the channel to whoever holds it.
+        m_iFirstConnection = connectToFirst();
+        m_bOtherRunning = m_iFirstConnection >= 0;
+        if (!m_bOtherRunning) {
+            m_bFirstUnreachable = true;
+            m_failure = {folder + QLatin1Char('/') + m_strName, kChannelFirstUnreachable, 0};
+            ::close(m_iFolder);
+            m_iFolder = -1;
+        }
         return;
     }
 
@@ -145,6 +166,8 @@ SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* 
 
 SingleInstanceChannel::~SingleInstanceChannel()
 {
+    if (m_iFirstConnection >= 0)
+        ::close(m_iFirstConnection);
     if (m_server)
         m_server->close();
     if (m_iInstanceLock >= 0)
@@ -212,7 +235,7 @@ int SingleInstanceChannel::connectToFirst() const
             return fd;
         const bool queueFull = errno == EAGAIN || errno == EINTR;
         ::close(fd);
-        if (trying.elapsed() >= m_iAnswerWaitMs)
+        if (trying.elapsed() >= std::min(m_iAnswerWaitMs, kReachWaitMs))
             return -1;
         // Not listening yet: nothing to wait on but time.
         if (!queueFull)
@@ -240,7 +263,10 @@ SingleInstanceChannel::EHandOver SingleInstanceChannel::sendMessage(const QStrin
     trying.start();
     int fd = -1;
     for (;;) {
-        fd = connectToFirst();
+        // The connection the start found the first by, then new ones.
+        fd = std::exchange(m_iFirstConnection, -1);
+        if (fd < 0)
+            fd = connectToFirst();
         if (fd < 0)
             return eNOT_HANDED_OVER;
         if (WriteWholeChannelMessage(fd, bytes, trying, m_iAnswerWaitMs))

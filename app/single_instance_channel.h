@@ -2,9 +2,13 @@
 
 // The channel between the first running instance and later starts: a local
 // socket in a private folder of the user's own (0700), named by the program
-// id. It is always the same folder, ~/.cache/quorvel/instance, whether the
-// user logged in with a runtime folder or without one (ssh, su, cron): two
-// starts that looked in two places would both run as the first. The first
+// id and the machine's identity (Helper::BootIdentity). It is always the
+// same folder, ~/.cache/quorvel/instance, whether the user logged in with a
+// runtime folder or without one (ssh, su, cron): two starts that looked in
+// two places would both run as the first. A home shared by several machines
+// holds one channel for each of them: a socket is reached only from the
+// machine that listens at it, and a lock may be seen by one machine only,
+// so a start never takes, nor removes, another machine's. The first
 // instance listens; a later start finds it by connecting and hands over one
 // message, its joined command line. Where no such folder can be had there is
 // no channel, and each start runs on its own.
@@ -12,11 +16,13 @@
 // Which start is the first instance is decided by a lock file beside the
 // socket, locked by the first instance for its whole life: the kernel lets
 // go of the lock when that process ends, however it ends. A start that finds
-// the lock held knows that a first instance lives, even while it answers
-// nothing (it may still be starting, or its queue of connections may be
-// full): it keeps trying to hand over its message and, failing that, says so;
-// it never becomes a second instance. A socket file left by a killed instance
-// is taken over by the next start, which finds the lock free. Folder, lock
+// the lock held knows that a first instance lives and tries to reach it for
+// a few seconds (it listens at once, but its queue of connections may be
+// full). One it cannot reach in that time (it hangs, or another process holds
+// the lock and listens nowhere) is left alone: the start runs as a window of
+// its own without the channel, as where no private folder can be had. A
+// socket file left by a killed instance is taken over by the next start,
+// which finds the lock free. Folder, lock
 // and socket are reached through the folder's descriptor, never by following
 // a link.
 //
@@ -59,9 +65,14 @@ public:
     // raised) once its names are made absolute. A longer message is not sent.
     static constexpr int kMessageCapacity = 4 * 1024 * 1024;
 
-    // How long a later start tries to reach the first instance; a starting
-    // first instance takes connections only once it listens.
+    // How long a later start tries to hand its message over, a long one
+    // written into a first that reads slowly included.
     static constexpr int kAnswerWaitMs = 20000;
+    // How long a start tries to connect to the first instance that holds the
+    // lock (no longer than the answer wait): the first listens from the
+    // moment it holds the lock, so only a first that hangs or is swamped
+    // takes longer.
+    static constexpr int kReachWaitMs = 3000;
     // How long a start that has handed its message over waits for the
     // first's answer before it says that the program is busy.
     static constexpr int kTakenWaitMs = 5000;
@@ -99,18 +110,24 @@ public:
                                    int answerWaitMs = kAnswerWaitMs);
     ~SingleInstanceChannel() override;
 
-    // False when no private folder could be had: there is no channel, and
-    // `failure` says which folder and what is wrong with it, in the language
-    // of the moment it is asked.
+    // False when no private folder could be had, or the first instance that
+    // holds the lock could not be reached: there is no channel, and
+    // `failure` says which folder or channel and what is wrong with it, in
+    // the language of the moment it is asked.
     bool isUsable() const { return m_iFolder >= 0; }
     QString failure() const { return m_failure.Text(); }
+    // True when there is no channel because the first could not be reached.
+    bool isFirstUnreachable() const { return m_bFirstUnreachable; }
     // True when another instance was running at construction.
     bool isRunning() const { return m_bOtherRunning; }
     // True when this instance receives the messages of later starts.
     bool isListening() const;
-    // Where the socket is (for tests and log lines only; the channel itself
-    // reaches it through the folder's descriptor). Empty without a folder.
+    // Where this machine's socket is (for tests and log lines only; the
+    // channel itself reaches it through the folder's descriptor). Empty
+    // without a folder.
     static QString socketPath(const QString& programId);
+    // The socket's name on this machine; the lock's is this + ".lock".
+    static QString channelName(const QString& programId);
 
     // Hands the message to the running instance.
     EHandOver sendMessage(const QString& message);
@@ -121,7 +138,8 @@ signals:
 private:
     // The socket's address through the folder's descriptor.
     QByteArray address() const;
-    // A connected descriptor, trying for up to the answer wait; -1 else.
+    // Whether the first can be reached: a descriptor connected to it, trying
+    // for up to the reach wait; -1 else.
     int connectToFirst() const;
     bool listenAnew();
     void acceptConnections();
@@ -144,6 +162,9 @@ private:
     // The lock file's descriptor while this instance is the first; -1 else.
     int m_iInstanceLock = -1;
     bool m_bOtherRunning = false;
+    bool m_bFirstUnreachable = false;
+    // The connection to the first a later start found it by, until it sends.
+    int m_iFirstConnection = -1;
     QLocalServer* m_server = nullptr;
     QTimer* m_listenCheck = nullptr;
     int m_iMaxOpenConnections = kMaxOpenConnections;

@@ -133,6 +133,15 @@ void CLoadThread::measurePreviewLuminance()
                m_fPreviewLuminance);
 }
 
+void CLoadThread::StartOrRunHere()
+{
+    start(QThread::InheritPriority);
+    if (!isRunning() && !isFinished()) {
+        run();
+        m_bRanHere = true;
+    }
+}
+
 CImageLoader::CImageLoader() : m_iThreadLimit(std::min(16, QThread::idealThreadCount())) {}
 
 CImageLoader::~CImageLoader() { qDeleteAll(m_vecThreads); }
@@ -142,7 +151,7 @@ void CImageLoader::AddFile(const QString& path, bool load) { m_vecThreads.append
 bool CImageLoader::HasUnstartedThreads() const
 {
     return std::any_of(m_vecThreads.cbegin(), m_vecThreads.cend(), [](const CLoadThread* thread) {
-        return thread && !thread->isRunning() && !thread->isFinished();
+        return thread && thread->IsWaiting();
     });
 }
 
@@ -151,7 +160,7 @@ void CImageLoader::UpdateProgress()
     if (m_vecThreads.isEmpty())
         return;
     const auto done = std::count_if(m_vecThreads.cbegin(), m_vecThreads.cend(),
-                                    [](const CLoadThread* thread) { return !thread || thread->isFinished(); });
+                                    [](const CLoadThread* thread) { return !thread || thread->IsDone(); });
     ProgressSetValue(1, float(done) / float(m_vecThreads.size()));
 }
 
@@ -166,14 +175,14 @@ void CImageLoader::LoadAll()
             break;
         int started = 0;
         for (CLoadThread* thread : std::as_const(m_vecThreads)) {
-            if (!thread || thread->isRunning() || thread->isFinished())
+            if (!thread || !thread->IsWaiting())
                 continue;
             const char* action = thread->m_bLoad ? QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild") : QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei");
             SendUserMessage(1,
                             QCoreApplication::translate("CImageLoader", action) + ": " +
                                 GetFileNameFromPath(thread->m_strPath),
                             0);
-            thread->start(QThread::InheritPriority);
+            thread->StartOrRunHere();
             if (m_iThreadLimit > 0 && ++started >= m_iThreadLimit)
                 break;
         }

@@ -39,6 +39,14 @@ public:
     const QString m_strPath;
     const bool m_bLoad;
 
+    // Starts the thread; where none can be had (the address space used up)
+    // the load runs in the caller instead, never not at all.
+    void StartOrRunHere();
+    // Done, in its own thread or the caller's.
+    bool IsDone() const { return m_bRanHere || isFinished(); }
+    // Neither started nor done.
+    bool IsWaiting() const { return !isRunning() && !IsDone(); }
+
 protected:
     void run() override;
 
@@ -47,6 +55,8 @@ private:
     // held in memory or cannot be in a file this short.
     bool headerFits(int format);
     void measurePreviewLuminance();
+
+    bool m_bRanHere = false;
 };
 
 class CImageLoader

@@ -110,8 +110,10 @@ void CExposureSeries::LoadImages(VecSExp& entries)
     ProgressAddCategory(1, 0);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
     if (!TakeReserve()) {
-        // A refused block raised no count, so there is none to lower.
-        SendUserMessage(2, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
+        // A refused block raised no count, so there is none to lower. Told
+        // in the category the load has opened: one not opened yet would
+        // drop the message unseen.
+        SendUserMessage(1, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
                         2);
         return;
     }

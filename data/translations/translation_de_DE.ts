@@ -4037,6 +4037,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für seine Einstellungen. Es behält deshalb keine Einstellungen: Was Sie jetzt einstellen, gilt nur bis zum Ende dieses Programmlaufs.</source>
         <translation>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für seine Einstellungen. Es behält deshalb keine Einstellungen: Was Sie jetzt einstellen, gilt nur bis zum Ende dieses Programmlaufs.</translation>
     </message>
+    <message>
+        <source>Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser und weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
+        <translation>Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser und weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -12934,6 +12938,14 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>andere Benutzer dürfen darin Einträge umbenennen und löschen</source>
         <translation>andere Benutzer dürfen darin Einträge umbenennen und löschen</translation>
     </message>
+    <message>
+        <source>eine laufende Instanz hält die Sperre, ist aber nicht zu erreichen</source>
+        <translation>eine laufende Instanz hält die Sperre, ist aber nicht zu erreichen</translation>
+    </message>
+    <message>
+        <source>ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält</source>
+        <translation>ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -13094,6 +13106,21 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Initialisiere System</source>
         <translation>Initialisiere System</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Quorvel braucht mindestens %1 offene Dateien und darf nur %2 öffnen (ulimit -n): es startet nicht.</source>
+        <translation>Quorvel braucht mindestens %1 offene Dateien und darf nur %2 öffnen (ulimit -n): es startet nicht.</translation>
+    </message>
+    <message>
+        <source>Quorvel braucht mindestens %1 MiB Adressraum und darf nur %2 MiB belegen (ulimit -v): es startet nicht.</source>
+        <translation>Quorvel braucht mindestens %1 MiB Adressraum und darf nur %2 MiB belegen (ulimit -v): es startet nicht.</translation>
+    </message>
+    <message>
+        <source>Quorvel bekommt nicht genug Arbeitsspeicher und beendet sich.</source>
+        <translation>Quorvel bekommt nicht genug Arbeitsspeicher und beendet sich.</translation>
     </message>
 </context>
 <context>

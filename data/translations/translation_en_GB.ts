@@ -4037,6 +4037,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für seine Einstellungen. Es behält deshalb keine Einstellungen: Was Sie jetzt einstellen, gilt nur bis zum Ende dieses Programmlaufs.</source>
         <translation>Quorvel finds no folder of its own, protected from other users, for its settings. It therefore keeps no settings: what you set now lasts only until the program ends.</translation>
     </message>
+    <message>
+        <source>Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser und weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
+        <translation>Quorvel is already running but cannot be reached. This and further starts of the program therefore each open a window of their own.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -12934,6 +12938,14 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>andere Benutzer dürfen darin Einträge umbenennen und löschen</source>
         <translation>other users may rename and remove entries in it</translation>
     </message>
+    <message>
+        <source>eine laufende Instanz hält die Sperre, ist aber nicht zu erreichen</source>
+        <translation>a running instance holds the lock but cannot be reached</translation>
+    </message>
+    <message>
+        <source>ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält</source>
+        <translation>a folder of this user&apos;s that is open to others and holds more than Quorvel&apos;s files</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -13094,6 +13106,21 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Initialisiere System</source>
         <translation>Initialising system</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Quorvel braucht mindestens %1 offene Dateien und darf nur %2 öffnen (ulimit -n): es startet nicht.</source>
+        <translation>Quorvel needs at least %1 open files and may open only %2 (ulimit -n): it does not start.</translation>
+    </message>
+    <message>
+        <source>Quorvel braucht mindestens %1 MiB Adressraum und darf nur %2 MiB belegen (ulimit -v): es startet nicht.</source>
+        <translation>Quorvel needs at least %1 MiB of address space and may use only %2 MiB (ulimit -v): it does not start.</translation>
+    </message>
+    <message>
+        <source>Quorvel bekommt nicht genug Arbeitsspeicher und beendet sich.</source>
+        <translation>Quorvel cannot get enough memory and ends.</translation>
     </message>
 </context>
 <context>

@@ -4037,6 +4037,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für seine Einstellungen. Es behält deshalb keine Einstellungen: Was Sie jetzt einstellen, gilt nur bis zum Ende dieses Programmlaufs.</source>
         <translation>Quorvel ne trouve aucun dossier à lui, protégé des autres utilisateurs, pour ses réglages. Il ne conserve donc aucun réglage : ce que vous réglez maintenant ne vaut que jusqu&apos;à la fermeture du programme.</translation>
     </message>
+    <message>
+        <source>Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser und weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
+        <translation>Quorvel est déjà en cours d&apos;exécution mais ne peut pas être joint. Ce démarrage et les suivants ouvrent donc chacun leur propre fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -12934,6 +12938,14 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>andere Benutzer dürfen darin Einträge umbenennen und löschen</source>
         <translation>d&apos;autres utilisateurs peuvent y renommer et supprimer des entrées</translation>
     </message>
+    <message>
+        <source>eine laufende Instanz hält die Sperre, ist aber nicht zu erreichen</source>
+        <translation>une instance en cours détient le verrou mais ne peut pas être jointe</translation>
+    </message>
+    <message>
+        <source>ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält</source>
+        <translation>un dossier de cet utilisateur, ouvert aux autres, qui contient autre chose que les fichiers de Quorvel</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -13094,6 +13106,21 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Initialisiere System</source>
         <translation>Initialisation du système</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Quorvel braucht mindestens %1 offene Dateien und darf nur %2 öffnen (ulimit -n): es startet nicht.</source>
+        <translation>Quorvel a besoin d&apos;au moins %1 fichiers ouverts et ne peut en ouvrir que %2 (ulimit -n) : il ne démarre pas.</translation>
+    </message>
+    <message>
+        <source>Quorvel braucht mindestens %1 MiB Adressraum und darf nur %2 MiB belegen (ulimit -v): es startet nicht.</source>
+        <translation>Quorvel a besoin d&apos;au moins %1 Mio d&apos;espace d&apos;adressage et ne peut en utiliser que %2 Mio (ulimit -v) : il ne démarre pas.</translation>
+    </message>
+    <message>
+        <source>Quorvel bekommt nicht genug Arbeitsspeicher und beendet sich.</source>
+        <translation>Quorvel n&apos;obtient pas assez de mémoire et s&apos;arrête.</translation>
     </message>
 </context>
 <context>

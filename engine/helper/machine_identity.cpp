@@ -44,12 +44,41 @@ QByteArray machineIdentityRead()
     return name.isEmpty() ? QByteArray() : "host:" + name;
 }
 
+QByteArray bootIdentityLetters(QByteArray text)
+{
+    text = text.trimmed().toLower();
+    for (char& c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            c = '-';
+    return text;
+}
+
+QByteArray bootIdentityRead()
+{
+    QFile bootId(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    if (bootId.open(QIODevice::ReadOnly)) {
+        const QByteArray id = bootIdentityLetters(bootId.read(64));
+        if (!id.isEmpty())
+            return id;
+    }
+    const QByteArray machine = bootIdentityLetters(MachineIdentity());
+    if (!machine.isEmpty())
+        return machine;
+    return QByteArrayLiteral("unknown");
+}
+
 }  // namespace
 
 QByteArray MachineIdentity()
 {
     // Read once: every save asks, and a machine does not change under a run.
     static const QByteArray identity = machineIdentityRead();
+    return identity;
+}
+
+QByteArray BootIdentity()
+{
+    static const QByteArray identity = bootIdentityRead();
     return identity;
 }
 

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <cstring>
 #include <optional>
 
@@ -47,11 +49,34 @@ const char* const kPrivateFolderNoFolder =
 const char* const kPrivateFolderNotOwn =
     QT_TRANSLATE_NOOP("PrivateFolder", "kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)");
 
+const char* const kPrivateFolderNotOnlyOurs = QT_TRANSLATE_NOOP(
+    "PrivateFolder", "ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält");
+
+// Whether the folder at fd, the user's own but open to others, is the
+// program's to close: nothing in it but what the program puts there. Another
+// folder of the user's may have been renamed to the program's name (in a
+// folder others may rename in); it stays as the user left it. The program's
+// own folder holds its sub-folders only; a sub-folder is the program's when
+// the folder it stands in is.
+bool privateFolderIsOurs(int fd, bool subFolder)
+{
+    if (subFolder)
+        return true;
+    for (const QByteArray& name : FolderEntryNames(fd)) {
+        if (std::find_if(std::begin(kPrivateSubFolders), std::end(kPrivateSubFolders),
+                         [&name](const char* ours) { return name == ours; }) == std::end(kPrivateSubFolders) &&
+            !name.startsWith(kPrivateSettingsRunPrefix))
+            return false;
+    }
+    return true;
+}
+
 // Makes path (0700) where it is missing and opens it, when it is then a
 // private folder of this user's reached without a link at its last name: its
 // descriptor, else -1 and `failure`. A folder of the user's own that others
-// may enter is made private first, through the descriptor.
-int privateFolderEnsure(const QString& path, SPrivateFolderFailure* failure)
+// may enter is made private first, through the descriptor, when it is the
+// program's (privateFolderIsOurs).
+int privateFolderEnsure(const QString& path, bool subFolder, SPrivateFolderFailure* failure)
 {
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
@@ -65,8 +90,15 @@ int privateFolderEnsure(const QString& path, SPrivateFolderFailure* failure)
     }
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
-        (status.st_mode & 077) != 0 && ::fchmod(fd, 0700) == 0)
-        ::fstat(fd, &status);
+        (status.st_mode & 077) != 0) {
+        if (!privateFolderIsOurs(fd, subFolder)) {
+            ::close(fd);
+            *failure = {path, kPrivateFolderNotOnlyOurs, 0};
+            return -1;
+        }
+        if (::fchmod(fd, 0700) == 0)
+            ::fstat(fd, &status);
+    }
     if (privateFolderIsPrivate(status))
         return fd;
     ::close(fd);
@@ -110,6 +142,8 @@ QString SPrivateFolderFailure::Text() const
 int OpenPrivateUserFolder(const QString& subFolder, QString* path, SPrivateFolderFailure* failure,
                           EPrivateFiles files)
 {
+    Q_ASSERT(subFolder.isEmpty() || std::any_of(std::begin(kPrivateSubFolders), std::end(kPrivateSubFolders),
+                                                [&subFolder](const char* ours) { return subFolder == QLatin1String(ours); }));
     QStringList candidates;
     // The cache folder every login finds: not moved by a variable that one
     // login sets and another does not.
@@ -131,10 +165,10 @@ int OpenPrivateUserFolder(const QString& subFolder, QString* path, SPrivateFolde
         // The reason told is the preferred folder's.
         SPrivateFolderFailure wrong;
         const QString folder = subFolder.isEmpty() ? base : base + QLatin1Char('/') + subFolder;
-        int fd = privateFolderEnsure(base, &wrong);
+        int fd = privateFolderEnsure(base, false, &wrong);
         if (fd >= 0 && folder != base) {
             ::close(fd);
-            fd = privateFolderEnsure(folder, &wrong);
+            fd = privateFolderEnsure(folder, true, &wrong);
         }
         if (fd >= 0) {
             if (path)

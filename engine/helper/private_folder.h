@@ -31,9 +31,16 @@ namespace Helper {
 // only. A folder that is not a folder of this user's (a link, a file, another
 // owner's) is never used; one of the user's own that others may enter (as a
 // restore from a backup or a umask leaves it) is made private (0700) through
-// its descriptor first. Empty when none can be had; `reason` then names the
-// folder and what is wrong with it.
+// its descriptor first, when it holds nothing but the program's sub-folders
+// (kPrivateSubFolders): one holding more is another folder of the user's that
+// came to stand at the name, and is left as it is. Empty when none can be
+// had; `reason` then names the folder and what is wrong with it.
 enum class EPrivateFiles { eSmall, eLarge, eEveryLogin };
+// The sub-folders the program makes in its private folder, and the prefix of
+// the folders a run without kept settings makes there (a PrivateFolder each):
+// the only names it puts there.
+inline constexpr const char* kPrivateSubFolders[] = {"instance", "video", "KaltrinStacking", "folders"};
+inline constexpr char kPrivateSettingsRunPrefix[] = "quorvel-settings-";
 QString PrivateUserFolder(const QString& subFolder, QString* reason = nullptr,
                           EPrivateFiles files = EPrivateFiles::eSmall);
 

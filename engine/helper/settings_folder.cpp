@@ -22,7 +22,7 @@ namespace {
 const QString kSettingsFolderName = QStringLiteral("Quorvel 1");
 // The folders of runs that keep no settings, in a private folder or the
 // temporary folder.
-const QString kSettingsFolderRunPrefix = QStringLiteral("quorvel-settings-");
+const QString kSettingsFolderRunPrefix = QString::fromLatin1(kPrivateSettingsRunPrefix);
 
 // In the private folder's context: SPrivateFolderFailure::Text() translates there.
 const char* const kSettingsFolderNoFolder =

@@ -168,8 +168,8 @@ TEST(SecondStart, RightAfterTheFirstStillArrives)
 // does with its message: given to a stopped first, the message is in its
 // connection, the start says that the busy program has it and ends with 0,
 // and the file arrives once the first runs again; a start that cannot reach
-// the first (stopped, its queue of connections full) says that nothing was
-// handed over, ends with 1, and nothing arrives.
+// the first (stopped, its queue of connections full) opens a window of its
+// own and says so, and nothing arrives.
 TEST(SecondStart, WhatItSaysMatchesWhatAStoppedFirstDoes)
 {
     ProgramEnvironment env;
@@ -190,10 +190,13 @@ TEST(SecondStart, WhatItSaysMatchesWhatAStoppedFirstDoes)
     const std::vector<int> held = HoldConnections(InstanceChannel(env), 2000, true);
     EXPECT_FALSE(held.empty());
     const QString lostName = env.root() + "/d.png";
-    const FinishedRun lost = RunToEnd(kProgram, {lostName}, env);
-    EXPECT_EQ(lost.exitCode, 1);
-    EXPECT_TRUE(lost.errors.contains("nothing was handed over")) << lost.errors.toStdString();
-    EXPECT_TRUE(ReadFile(env.userFile("startup.log")).contains("SendMessage failed"));
+    env.set("LD_PRELOAD", kBoxHand);
+    RunningProgram lost(kProgram, {lostName}, env);
+    env.unset("LD_PRELOAD");
+    EXPECT_TRUE(lost.waitForOutput("BoxHand shown: Warning|Quorvel is already running but cannot be reached."))
+        << lost.output().toStdString();
+    EXPECT_FALSE(lost.endsWithin(0));
+    lost.kill();
     ASSERT_EQ(::kill(firstId, SIGCONT), 0);
     CloseConnections(held);
     EXPECT_FALSE(first.waitForOutput("\nMessage received: " + lostName + "\n", 1, 5000))

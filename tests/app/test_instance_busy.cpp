@@ -1,4 +1,4 @@
-// A first instance that takes no connection for a while (still starting,
+// A first instance that takes no connection for a moment (still starting,
 // its queue of connections filled by a client that sends nothing): a later
 // start waits for it and hands over, and never runs as a second instance.
 
@@ -19,8 +19,9 @@
 namespace {
 
 // Both ends in this process: a later start finds the first by the lock it
-// holds, even where nothing answers on its socket.
-TEST(InstanceBusy, AFirstInstanceThatCannotBeReachedIsStillFoundAndNotReplaced)
+// holds; when nothing answers on its socket, the start runs without the
+// channel and leaves it to the first.
+TEST(InstanceBusy, AFirstInstanceThatCannotBeReachedIsLeftAlone)
 {
     const QString id = "QUORVEL_TEST_BUSY_CHANNEL";
     SingleInstanceChannel first(id);
@@ -28,10 +29,13 @@ TEST(InstanceBusy, AFirstInstanceThatCannotBeReachedIsStillFoundAndNotReplaced)
     ASSERT_TRUE(QFile::remove(SingleInstanceChannel::socketPath(id)));
 
     SingleInstanceChannel later(id, nullptr, 300);
-    EXPECT_TRUE(later.isRunning());
+    EXPECT_FALSE(later.isRunning());
+    EXPECT_FALSE(later.isUsable());
+    EXPECT_TRUE(later.isFirstUnreachable());
     EXPECT_FALSE(later.isListening());
     EXPECT_EQ(later.sendMessage("lost.jpg"), SingleInstanceChannel::eNOT_HANDED_OVER);
     EXPECT_FALSE(QFile::exists(SingleInstanceChannel::socketPath(id)));
+    EXPECT_TRUE(first.isListening());
 }
 
 TEST(InstanceBusy, ALaterStartWaitsForAFirstThatTakesNoConnectionAndNeverRunsBesideIt)
@@ -53,8 +57,9 @@ TEST(InstanceBusy, ALaterStartWaitsForAFirstThatTakesNoConnectionAndNeverRunsBes
 
     const QString photo = env.root() + "/photo.jpg";
     RunningProgram second(kProgram, {photo}, env);
-    // Longer than a start waits for a connection at a time.
-    QThread::msleep(5000);
+    // Longer than a start waits for a connection at a time, shorter than it
+    // tries to reach the first.
+    QThread::msleep(1000);
     ASSERT_EQ(::kill(pid_t(first.processId()), SIGCONT), 0);
 
     // It hands over, or, when the first takes longer than it waits, says

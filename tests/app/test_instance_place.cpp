@@ -5,6 +5,8 @@
 // where no private folder can be had, the program runs on its own and says
 // so once, in the window's language.
 
+#include "app/program_identity.h"
+#include "app/single_instance_channel.h"
 #include "tests/app/program_process.h"
 #include "tests/support/other_user.h"
 
@@ -23,7 +25,7 @@
 
 namespace {
 
-const QString kPlaceChannelName = "QUORVEL_1_2_5A3C91E7";
+const QString kPlaceChannelName = SingleInstanceChannel::channelName(ProgramId());
 
 // Qt's runtime folder when XDG_RUNTIME_DIR is unset.
 QString placeQtFallbackRuntime(const QString& temp)
@@ -193,6 +195,7 @@ struct SPlaceNotice {
     QString box;
     QString notAFolder;
     QString notPrivate;
+    QString notOnlyOurs;
 };
 
 const SPlaceNotice kPlaceNotices[] = {
@@ -200,16 +203,19 @@ const SPlaceNotice kPlaceNotices[] = {
      "Warnung|Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für die Verbindung zwischen "
      "seinen Programmstarts. Weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.  ",
      "kein Ordner, sondern eine Verknüpfung oder Datei",
-     "kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)"},
+     "kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)",
+     "ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält"},
     {"en_GB.UTF-8",
      "Warning|Quorvel finds no folder of its own, protected from other users, for the connection between its "
      "starts. Further starts of the program therefore each open a window of their own.  ",
-     "not a folder but a link or a file", "not a private folder of this user (another owner or other permissions)"},
+     "not a folder but a link or a file", "not a private folder of this user (another owner or other permissions)",
+     "a folder of this user's that is open to others and holds more than Quorvel's files"},
     {"fr_FR.UTF-8",
      "Avertissement|Quorvel ne trouve aucun dossier à lui, protégé des autres utilisateurs, pour la liaison entre "
      "ses démarrages. Chaque nouveau démarrage du programme ouvre donc sa propre fenêtre.  ",
      "pas un dossier mais un lien ou un fichier",
-     "pas un dossier privé de cet utilisateur (autre propriétaire ou autres droits)"},
+     "pas un dossier privé de cet utilisateur (autre propriétaire ou autres droits)",
+     "un dossier de cet utilisateur, ouvert aux autres, qui contient autre chose que les fichiers de Quorvel"},
 };
 
 // A start without a private folder for its channel: shows the notice with
@@ -286,6 +292,39 @@ TEST(InstancePlace, AnotherUsersFolderIsNeverMadePrivateNorUsed)
         EXPECT_EQ(status.st_mode & 07777, 0755u);
         EXPECT_EQ(status.st_uid, testsupport::kOtherUserId);
         EXPECT_TRUE(QDir(cache).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    }
+}
+
+// The user's cache folder a link into a folder others may rename in: another
+// user renames a folder of the user's own there to the program's name. It
+// holds the user's files, so it is not the program's: it keeps its mode and
+// its content, and the program runs on its own and says so.
+TEST(InstancePlace, AnotherFolderOfTheUsersPutAtTheProgramsNameIsLeftAsItIs)
+{
+    for (const SPlaceNotice& words : kPlaceNotices) {
+        SCOPED_TRACE(words.locale);
+        testsupport::SharedPlace place;
+        ASSERT_TRUE(place.Made());
+        ProgramEnvironment env;
+        env.unset("XDG_RUNTIME_DIR");
+        ASSERT_TRUE(QFile::link(place.shared(), env.home() + "/.cache"));
+        const QString project = place.shared() + "/proj";
+        ASSERT_TRUE(QDir().mkpath(project + "/video"));
+        ASSERT_EQ(::chmod(QFile::encodeName(project).constData(), 0755), 0);
+        QFile notes(project + "/notes.txt");
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("mine") == 4);
+        notes.close();
+        const QByteArray from = QFile::encodeName(project);
+        const QByteArray to = QFile::encodeName(place.shared() + "/quorvel");
+        ASSERT_TRUE(testsupport::AsOtherUser([&] { return ::rename(from.constData(), to.constData()) == 0; }));
+
+        placeRunsOnItsOwn(env, words, words.notOnlyOurs);
+        struct stat status {};
+        ASSERT_EQ(::lstat(to.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0755u);
+        EXPECT_EQ(QDir(QFile::decodeName(to)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{"notes.txt", "video"}));
+        EXPECT_EQ(ReadFile(QFile::decodeName(to) + "/notes.txt"), "mine");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "model/exposure_series.h"
 
+#include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 #include "model/user_messages.h"
 #include "tests/support/model_test_support.h"
@@ -63,6 +64,27 @@ protected:
 };
 
 }  // namespace
+
+// Refused its reserve, a load says so where the user sees it: in its
+// progress window, not in a category it has not opened yet.
+TEST_F(Series, ALoadRefusedItsReserveSaysSoInItsProgressWindow)
+{
+    IUserMessages* recorder = SetUserMessages(nullptr);
+    std::vector<SMessage> shown;
+    {
+        HDRProgressThread session(1, 0);
+        QObject::connect(&session, &HDRProgressThread::sendMessage,
+                         [&shown](SMessage message, f32) { shown.push_back(message); });
+        RefusingSeries series;
+        VecSExp entries{entryOf("/photos/a.png", nullptr)};
+        series.LoadImages(entries);
+        EXPECT_EQ(series.GetExposureCount(), 0);
+    }
+    SetUserMessages(recorder);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+    EXPECT_EQ(shown[0].level, 2);
+}
 
 TEST_F(Series, FreshSeriesIsEmptyAndCurrentUntilAnySeriesIsDestroyed)
 {

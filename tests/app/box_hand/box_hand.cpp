@@ -17,9 +17,9 @@
 // "trigger TEXT" runs the menu command TEXT; "choose PATH" picks the file PATH
 // in the open file dialog once it shows. "step TITLE" moves the visible slider
 // titled TITLE one step up, as a user does: a click on its handle, then the
-// right arrow key.
+// right arrow key. Each line a progress window's log shows is named too:
 //
-//   BoxHand stepped: TITLE
+//   BoxHand stepped: TITLE         BoxHand log: LINE
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
@@ -40,6 +41,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -244,9 +246,28 @@ private:
         return button->rect().center();
     }
 
+    // The lines of the progress windows' logs, as they show.
+    void lookAtLogs()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || qstrcmp(top->metaObject()->className(), "HDRProgressWindow") != 0)
+                continue;
+            for (QTextEdit* log : top->findChildren<QTextEdit*>()) {
+                const QStringList lines = log->toPlainText().split('\n', Qt::SkipEmptyParts);
+                qsizetype& told = m_logLines[log];
+                // Cleared for a new run, or a new log where an old one was.
+                if (told > lines.size())
+                    told = 0;
+                for (; told < lines.size(); ++told)
+                    say("log: " + lines[told]);
+            }
+        }
+    }
+
     void look()
     {
         lookAtWindows();
+        lookAtLogs();
         m_presses.removeIf([this](const QString& text) { return press(text); });
         m_choices.removeIf([this](const QString& path) { return choose(path); });
         m_steps.removeIf([this](const QString& title) { return step(title); });
@@ -334,6 +355,7 @@ private:
     QStringList m_steps;
     QList<Shown> m_shown;
     QList<Window> m_windows;
+    QHash<const QTextEdit*, qsizetype> m_logLines;
     QElapsedTimer m_clicked;
 };
 
