@@ -1,5 +1,7 @@
 #include "engine/helper/settings_folder.h"
 
+#include "engine/helper/folder_openness.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -31,19 +33,6 @@ const char* const kSettingsFolderForeign = QT_TRANSLATE_NOOP("PrivateFolder", "g
 const char* const kSettingsFolderOpenHome =
     QT_TRANSLATE_NOOP("PrivateFolder", "andere Benutzer dürfen darin Einträge umbenennen und löschen");
 
-// Whether no other user may rename or remove the entries of the folder: it is
-// this user's or root's, and no one else may write in it, or the sticky bit
-// keeps what is this user's to this user. A home its owner's own group may
-// write in (the group named after the user, under umask 002) counts as
-// closed.
-bool settingsFolderHomeClosed(const struct stat& home)
-{
-    const bool trustedOwner = home.st_uid == ::geteuid() || home.st_uid == 0;
-    const bool groupWrites = (home.st_mode & S_IWGRP) != 0 && home.st_gid != ::getegid();
-    const bool othersWrite = (home.st_mode & S_IWOTH) != 0 || groupWrites;
-    return trustedOwner && (!othersWrite || (home.st_mode & S_ISVTX) != 0);
-}
-
 // The user folder under the home open at homeFd keeps settings: empty, else
 // what is wrong.
 SPrivateFolderFailure settingsFolderJudge(int homeFd, const QString& home, const QString& folder)
@@ -59,7 +48,7 @@ SPrivateFolderFailure settingsFolderJudge(int homeFd, const QString& home, const
     struct stat homeStatus {};
     if (::fstat(homeFd, &homeStatus) != 0)
         return {home, nullptr, errno};
-    if (!settingsFolderHomeClosed(homeStatus))
+    if (OthersMayReplaceIn(homeStatus, ::geteuid()))
         return {home, kSettingsFolderOpenHome, 0};
 
     if (::mkdirat(homeFd, name.constData(), 0700) != 0 && errno != EEXIST)

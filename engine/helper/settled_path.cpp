@@ -1,57 +1,17 @@
 #include "engine/helper/settled_path.h"
 
+#include "engine/helper/folder_openness.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QList>
 
 #include <cerrno>
-#include <vector>
 
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Helper {
-
-namespace {
-
-bool settledPathTrustedOwner(uid_t owner) { return owner == 0 || owner == ::geteuid(); }
-
-// The user's private group (a group named as the user, with no other member),
-// which distributions that give the user umask 002 put every folder in: its
-// write right lets no one else in.
-bool settledPathPrivateGroup(gid_t group)
-{
-    std::vector<char> buffer(16384);
-    struct passwd user {};
-    struct passwd* foundUser = nullptr;
-    struct group entry {};
-    struct group* foundGroup = nullptr;
-    if (::getpwuid_r(::geteuid(), &user, buffer.data(), buffer.size() / 2, &foundUser) != 0 || !foundUser ||
-        ::getgrgid_r(group, &entry, buffer.data() + buffer.size() / 2, buffer.size() / 2, &foundGroup) != 0 ||
-        !foundGroup || qstrcmp(entry.gr_name, user.pw_name) != 0)
-        return false;
-    for (char** member = entry.gr_mem; member && *member; ++member)
-        if (qstrcmp(*member, user.pw_name) != 0)
-            return false;
-    return true;
-}
-
-// Someone else may rename or replace the entry `step` of folder: the folder is
-// not root's nor this user's, or others may write it and it is not sticky or
-// the entry is someone else's.
-bool settledPathOpenToOthers(const struct stat& folder, const struct stat& step)
-{
-    if (!settledPathTrustedOwner(folder.st_uid))
-        return true;
-    const bool othersWrite =
-        (folder.st_mode & S_IWOTH) != 0 || ((folder.st_mode & S_IWGRP) != 0 && !settledPathPrivateGroup(folder.st_gid));
-    return othersWrite && ((folder.st_mode & S_ISVTX) == 0 || !settledPathTrustedOwner(step.st_uid));
-}
-
-}  // namespace
 
 QString SettledPath(int folderFd, const QString& name)
 {
@@ -75,7 +35,7 @@ QString SettledPath(int folderFd, const QString& name)
             continue;
         const int next = ::openat(at, step.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         struct stat status {};
-        settled = next >= 0 && ::fstat(next, &status) == 0 && !settledPathOpenToOthers(here, status);
+        settled = next >= 0 && ::fstat(next, &status) == 0 && !OthersMayReplaceIn(here, status.st_uid);
         ::close(at);
         at = next;
         here = status;
@@ -83,7 +43,7 @@ QString SettledPath(int folderFd, const QString& name)
     struct stat page {};
     settled = settled && here.st_dev == folder.st_dev && here.st_ino == folder.st_ino &&
               ::fstatat(at, file.constData(), &page, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(page.st_mode) &&
-              page.st_uid == ::geteuid() && !settledPathOpenToOthers(here, page);
+              page.st_uid == ::geteuid() && !OthersMayReplaceIn(here, page.st_uid);
     if (at >= 0)
         ::close(at);
     return settled ? QFile::decodeName(real) + QLatin1Char('/') + name : QString();

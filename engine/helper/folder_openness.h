@@ -1,0 +1,20 @@
+#pragma once
+
+// Whether another user can change what a name in a folder leads to: the one
+// judgement behind every folder the program trusts by its path (the settings
+// folder's home, a page handed to the browser).
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace Helper {
+
+// Someone other than this user and root may rename, replace or remove the
+// entry of `folder` that `entryOwner` owns: the folder is neither root's nor
+// this user's, or others may write in it and it is not sticky or the entry is
+// someone else's. A group write right lets others in unless the group is the
+// user's private one (named as the user, no other member), which
+// distributions that give the user umask 002 put every folder in.
+bool OthersMayReplaceIn(const struct stat& folder, uid_t entryOwner);
+
+}  // namespace Helper
