@@ -305,10 +305,13 @@ TEST(PrivateFolder, AFolderAnotherMachineMadeStays)
     const QString ours = markedAs(Helper::MachineIdentity());
     const QStringList stay = {markedAs("0123456789abcdef0123456789abcdef"), markedAs("host:other"), markedAs({})};
 
-    // A real run on another machine, killed there: only root may give a
-    // child its own view of the machine's identity.
+    // A real run on another machine, killed there, in a mount namespace of
+    // its own with its own view of the machine's identity: root makes one
+    // directly, an ordinary user through a user namespace where the kernel
+    // gives one (unshare).
     QString otherRun;
-    if (::geteuid() == 0) {
+    QString noOtherRun;
+    {
         QTemporaryDir identity(testsupport::tempDir() + "/machine-XXXXXX");
         ASSERT_TRUE(identity.isValid());
         QFile id(identity.filePath("machine-id"));
@@ -320,17 +323,27 @@ TEST(PrivateFolder, AFolderAnotherMachineMadeStays)
         environment.insert("QUORVEL_OTHER_MACHINE_ID", id.fileName());
         environment.insert("QUORVEL_OTHER_MACHINE_HOME", qEnvironmentVariable("HOME"));
         child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_also_run_disabled_tests", "--gtest_filter=PrivateFolder.DISABLED_OtherMachineRunChild"});
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        const QStringList run = {QCoreApplication::applicationFilePath(), "--gtest_also_run_disabled_tests",
+                                 "--gtest_filter=PrivateFolder.DISABLED_OtherMachineRunChild"};
+        if (::geteuid() == 0)
+            child.start(run.first(), run.mid(1));
+        else
+            child.start("unshare", QStringList{"--user", "--map-root-user", "--mount"} + run);
         QByteArray said;
         while (!said.contains("made ") && child.waitForReadyRead(60000))
             said += child.readAllStandardOutput();
         child.kill();
-        ASSERT_TRUE(child.waitForFinished(60000));
+        ASSERT_TRUE(child.state() == QProcess::NotRunning || child.waitForFinished(60000));
         const qsizetype made = said.indexOf("made ");
-        ASSERT_GE(made, 0) << said.toStdString();
-        otherRun = QString::fromLocal8Bit(said.mid(made + 5).split('\n').first());
-        ASSERT_TRUE(QFileInfo(otherRun).isDir());
+        if (::geteuid() == 0)
+            ASSERT_GE(made, 0) << said.toStdString();
+        if (made >= 0) {
+            otherRun = QString::fromLocal8Bit(said.mid(made + 5).split('\n').first());
+            ASSERT_TRUE(QFileInfo(otherRun).isDir());
+        } else {
+            noOtherRun = child.errorString() + ": " + QString::fromLocal8Bit(said).trimmed();
+        }
     }
 
     EXPECT_EQ(Helper::PrivateFolder::RemoveAbandoned(shared, ".run-"), 1);
@@ -338,6 +351,8 @@ TEST(PrivateFolder, AFolderAnotherMachineMadeStays)
     for (const QString& folder : stay)
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
     if (otherRun.isEmpty())
-        GTEST_SKIP() << "the run on another machine needs a mount namespace, which only a run as root can make";
+        GTEST_SKIP() << "the run on another machine needs a mount namespace, which this kernel gives this user "
+                        "none of (unshare --user --map-root-user --mount: "
+                     << noOtherRun.toStdString() << ")";
     EXPECT_TRUE(QFileInfo(otherRun).isDir()) << otherRun.toStdString();
 }
