@@ -21,6 +21,8 @@
 //
 //   BoxHand stepped: TITLE         BoxHand log: LINE
 
+#include "tests/support/slider_handle.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -39,7 +41,6 @@
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -212,27 +213,7 @@ private:
     }
 
     // Where the slider's handle is drawn.
-    static QPoint handleCentre(QSlider* slider)
-    {
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        if (slider->orientation() == Qt::Horizontal)
-            option.state |= QStyle::State_Horizontal;
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.singleStep = slider->singleStep();
-        option.pageStep = slider->pageStep();
-        option.tickPosition = slider->tickPosition();
-        option.tickInterval = slider->tickInterval();
-        option.upsideDown = slider->orientation() == Qt::Horizontal
-            ? slider->invertedAppearance() != (option.direction == Qt::RightToLeft)
-            : !slider->invertedAppearance();
-        option.subControls = QStyle::SC_All;
-        return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-    }
+    static QPoint handleCentre(QSlider* slider) { return testsupport::SliderHandleRect(slider).center(); }
 
     // Where a user clicks the button: a check box on its box, not in the
     // empty width its layout may give it, which takes no click.

@@ -6,6 +6,7 @@
 
 #include "engine/engine_init.h"
 #include "gui/widgets/widget_clock.h"
+#include "tests/support/slider_handle.h"
 
 #include <QApplication>
 #include <QSlider>
@@ -33,25 +34,7 @@ inline void stopClock() { GUI::SetTestClock(nullptr); }
 inline void advanceMs(double ms) { g_nowMs += ms; }
 
 // The handle rectangle as the slider's style places it.
-inline QRect handleRect(const QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.upsideDown = slider->invertedAppearance();
-    option.direction = slider->layoutDirection();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    if (slider->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-}
+inline QRect handleRect(const QSlider* slider) { return testsupport::SliderHandleRect(slider); }
 
 // A spontaneous wheel turn delivered to the widget; returns whether some
 // widget on the way up accepted it.
