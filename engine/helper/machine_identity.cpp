@@ -69,17 +69,19 @@ QByteArray bootIdentityRead()
 
 }  // namespace
 
+// Both are read once and never destroyed: every save asks, a machine does not
+// change under a run, and folders held until the program ends ask again while
+// the static destructors run, in an order no one chooses.
 QByteArray MachineIdentity()
 {
-    // Read once: every save asks, and a machine does not change under a run.
-    static const QByteArray identity = machineIdentityRead();
-    return identity;
+    static const QByteArray* const identity = new QByteArray(machineIdentityRead());
+    return *identity;
 }
 
 QByteArray BootIdentity()
 {
-    static const QByteArray identity = bootIdentityRead();
-    return identity;
+    static const QByteArray* const identity = new QByteArray(bootIdentityRead());
+    return *identity;
 }
 
 }  // namespace Helper
