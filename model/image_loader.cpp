@@ -16,6 +16,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,11 +31,33 @@ constexpr int64_t kDeflateBestRatio = 1032;
 // working image's, 6 bytes a pixel each.
 constexpr int64_t kPlaneBytesPerPixel = 12;
 
+// What an address-space cap (ulimit -v) leaves for new mappings; without one,
+// no bound.
+int64_t addressSpaceLeftBytes()
+{
+    struct rlimit cap {};
+    if (::getrlimit(RLIMIT_AS, &cap) != 0 || cap.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<int64_t>::max();
+    unsigned long long pages = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return std::numeric_limits<int64_t>::max();
+    const bool read = std::fscanf(statm, "%llu", &pages) == 1;
+    std::fclose(statm);
+    if (!read)
+        return std::numeric_limits<int64_t>::max();
+    const int64_t used = int64_t(pages) * int64_t(::sysconf(_SC_PAGESIZE));
+    const int64_t limit = int64_t(std::min<rlim_t>(cap.rlim_cur, rlim_t(std::numeric_limits<int64_t>::max())));
+    return std::max<int64_t>(limit - used, 0);
+}
+
+// Under a cap the decoder fails for want of address space long before the
+// physical memory runs short; the load then says so instead of blaming the file.
 int64_t availableMemoryBytes()
 {
     float availableMB = 0.0f;
     MP_GetMemoryStatus(nullptr, &availableMB);
-    return int64_t(availableMB) * 1024 * 1024;
+    return std::min(int64_t(availableMB) * 1024 * 1024, addressSpaceLeftBytes());
 }
 
 }  // namespace

@@ -119,7 +119,6 @@ TEST(StartRoom, UnderACappedAddressSpaceALoadThatDoesNotFitSaysSoAndTooLittleToS
     ASSERT_TRUE(WriteStartPicture(photo, Qt::darkCyan, QSize(1920, 1080)));
     const QString large = env.root() + "/large.png";
     ASSERT_TRUE(WriteStartPicture(large, Qt::darkRed, QSize(8000, 6000)));
-    const QString outOfMemory = "BoxHand log: Es steht nicht genug Arbeitsspeicher zur Verfügung.\n";
     constexpr rlim_t kKiB = 1024;
 
     // ulimit -v 1572864 and 1835008 (1.5 and 1.75 GiB): a full-HD picture
@@ -134,12 +133,14 @@ TEST(StartRoom, UnderACappedAddressSpaceALoadThatDoesNotFitSaysSoAndTooLittleToS
         EXPECT_TRUE(fits.output.contains(loaded)) << startWords(fits);
     }
     const rlim_t cap = AddressSpaceNeeded();
-    // Short of memory in the decoder, the load says that the file could not
-    // be loaded; short of it afterwards, that there is not enough memory.
+    // What the cap leaves is too little for the picture: the load says so
+    // before it decodes, and never blames the file.
+    const QString tooLargeWords = "BoxHand log: large.png: Es steht nicht genug Arbeitsspeicher zur Verfügung.\n";
     const QString notLoaded = "BoxHand log: large.png: Datei konnte nicht geladen werden.\n";
-    const SLimitedStart tooLarge = startWithLimit(env, {large}, RLIMIT_AS, cap, cap, {outOfMemory, notLoaded});
+    const SLimitedStart tooLarge = startWithLimit(env, {large}, RLIMIT_AS, cap, cap, {tooLargeWords, notLoaded});
     EXPECT_FALSE(tooLarge.ended) << startWords(tooLarge);
-    EXPECT_TRUE(tooLarge.output.contains(outOfMemory) || tooLarge.output.contains(notLoaded)) << startWords(tooLarge);
+    EXPECT_TRUE(tooLarge.output.contains(tooLargeWords)) << startWords(tooLarge);
+    EXPECT_FALSE(tooLarge.output.contains(notLoaded)) << startWords(tooLarge);
     env.unset("LD_PRELOAD");
 
     // Too little to start: one line and 1, with a picture and without.
