@@ -10,6 +10,7 @@
 #include "tests/support/other_user.h"
 
 #include <QDirIterator>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -184,6 +185,28 @@ TEST(SettingsFolder, AHomeOthersMayWriteInKeepsNoSettings)
                              words.notice + env.home() + ": andere Benutzer dürfen darin Einträge umbenennen und löschen\n",
                              kProgram, {});
     EXPECT_FALSE(QFileInfo::exists(env.home() + "/Quorvel 1"));
+}
+
+// The run's own settings folder is removed as the process ends, after main has
+// returned: what that removal asks must still be there. Watched by a memory
+// checker, the start reads nothing freed and leaves no folder behind.
+TEST(SettingsFolder, ARunThatKeepsNoSettingsEndsWithoutReadingFreedMemory)
+{
+    const QString checker = QStandardPaths::findExecutable("valgrind");
+    if (checker.isEmpty())
+        GTEST_SKIP() << "needs valgrind, which scripts/setup installs";
+    ProgramEnvironment env;
+    ASSERT_EQ(::chmod(QFile::encodeName(env.home()).constData(), 0777), 0);
+    const FinishedRun run =
+        RunToEnd(checker, {"-q", "--error-exitcode=99", kProgram, "-InitializeAndExit", "-Lang_DE"}, env);
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
+    EXPECT_TRUE(run.output.contains("settings are not kept")) << run.output.toStdString();
+    QStringList left;
+    QDirIterator entries(env.root(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        if (const QString entry = entries.next(); entries.fileName().startsWith("quorvel-settings-"))
+            left << entry;
+    EXPECT_EQ(left, QStringList());
 }
 
 // An ordinary user whose home cannot be written (0555): the start shows its
