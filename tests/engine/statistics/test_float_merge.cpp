@@ -193,8 +193,10 @@ int mergeUnderMemoryCap()
     r.height = 1;
     r.exposure = {image.data(), weights.data(), ghosts.data()};
     r.bitmap = bitmap.get();
-    // The table the weights read is built beforehand: its build starts the
-    // engine's threads, whose stacks the cap would not leave room for.
+    // The table the weights read is built beforehand, on this thread alone:
+    // a pool thread that ends or starts under the cap would move what the
+    // cap leaves, and memory the pool's threads freed could serve the rows.
+    MP_InitSettings(1, 1920, 1080);
     MP_EnsureSignedContrastLUT();
     const rlim_t cap = addressSpaceBytes() + 8 * 1024 * 1024;
     rlimit limit{cap, cap};
