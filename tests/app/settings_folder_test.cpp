@@ -8,6 +8,7 @@
 #include "tests/app/program_process.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/other_user.h"
+#include "tests/support/settings_run_folders.h"
 
 #include <QDirIterator>
 #include <QStandardPaths>
@@ -201,12 +202,7 @@ TEST(SettingsFolder, ARunThatKeepsNoSettingsEndsWithoutReadingFreedMemory)
         RunToEnd(checker, {"-q", "--error-exitcode=99", kProgram, "-InitializeAndExit", "-Lang_DE"}, env);
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
     EXPECT_TRUE(run.output.contains("settings are not kept")) << run.output.toStdString();
-    QStringList left;
-    QDirIterator entries(env.root(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        if (const QString entry = entries.next(); entries.fileName().startsWith("quorvel-settings-"))
-            left << entry;
-    EXPECT_EQ(left, QStringList());
+    EXPECT_EQ(testsupport::SettingsRunFoldersBelow(env.root()), QStringList());
 }
 
 // An ordinary user whose home cannot be written (0555): the start shows its

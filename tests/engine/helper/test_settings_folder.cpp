@@ -1,11 +1,10 @@
 // The folder of a run that keeps no settings: held until the program ends and
 // removed by the static destructors, after which nothing it asks may be gone.
 
-#include "engine/helper/private_folder.h"
 #include "engine/helper/settings_folder.h"
+#include "tests/support/settings_run_folders.h"
 #include "tests/support/test_support.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -28,16 +27,6 @@ namespace {
     std::exit(0);
 }
 
-QStringList settingsRunFoldersBelow(const QString& folder)
-{
-    QStringList found;
-    QDirIterator entries(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        if (const QString entry = entries.next(); entries.fileName().startsWith(Helper::kPrivateSettingsRunPrefix))
-            found << entry;
-    return found;
-}
-
 }  // namespace
 
 TEST(SettingsFolder, TheRunsOwnFolderGoesCleanlyWithTheProgramsEnd)
@@ -46,5 +35,5 @@ TEST(SettingsFolder, TheRunsOwnFolderGoesCleanlyWithTheProgramsEnd)
     // process's temporary folder, so that no identity is read before it.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(settingsFolderJudgeAndEnd(), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(settingsRunFoldersBelow(testsupport::tempDir()), QStringList());
+    EXPECT_EQ(testsupport::SettingsRunFoldersBelow(testsupport::tempDir()), QStringList());
 }
