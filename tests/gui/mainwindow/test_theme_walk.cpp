@@ -297,7 +297,7 @@ protected:
     {
         const QString clip = QDir::homePath() + "/Videos/clip.mp4";
         QDir().mkpath(QFileInfo(clip).path());
-        ASSERT_FALSE(videotest::MakeClip(clip, {}, "25", "0.4").isEmpty());
+        ASSERT_FALSE(videotest::MakeClip(clip, {}, "25", "0.2", "128x72").isEmpty());
         Construct();
         Window()->show();
         QTest::qWait(20);
@@ -463,14 +463,16 @@ protected:
             browser->SetVariantImage(orange.constBits(), i, orange.width(), orange.height());
         browser->SetVariantCount(kTiles);
         browser->show();
-        const auto settled = [browser](const QStringList& names) {
+        // The tiles grown to their full size, then the same frame with names.
+        const auto frame = [browser](const QStringList& names, int frames) {
             browser->SetVariantNames(names);
-            for (int frame = 0; frame < 120; ++frame)
+            for (int i = 0; i < frames; ++i)
                 browser->calcView();
             return browser->ViewLabel()->grab().toImage();
         };
-        const QImage bare = settled({"", "", "", ""});
-        const QImage named = settled({"Kodak Portra", "Fuji Velvia", "Ilford HP5", "Agfa Vista"});
+        const QImage bare = frame({"", "", "", ""}, 60);
+        const QImage named = frame({"Kodak Portra", "Fuji Velvia", "Ilford HP5", "Agfa Vista"}, 1);
+        ASSERT_EQ(bare, frame({"", "", "", ""}, 1)) << m_theme << ": the tiles were still growing";
         const int columns = browser->Columns();
         const int rows = browser->Rows();
         SWalkLine tiles{"Varianten-Browser: Namen auf den Bildern", "HDRAlgorithmBrowser", 0, 0, 21.0, QString(), 21.0, QString()};
