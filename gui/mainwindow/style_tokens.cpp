@@ -190,6 +190,33 @@ void replaceTextsOnBackgrounds(QString& text, bool light, int r, int g, int b, i
     }
 }
 
+// Disabled texts with the backgrounds they are drawn on:
+// "STYLE_DISABLEDTEXT[STYLE_BACKGROUND+4 STYLE_BACKGROUND+5]", the ordinary
+// text there made fainter as far as it still reads.
+void replaceDisabledTexts(QString& text, bool light, int r, int g, int b, int textGrey)
+{
+    if (!text.contains(QLatin1String("STYLE_DISABLEDTEXT[")))
+        return;
+    static const QRegularExpression pattern(QStringLiteral("STYLE_DISABLEDTEXT\\[([^\\]]*)\\]"));
+    QRegularExpressionMatch match;
+    int from = 0;
+    while ((match = pattern.match(text, from)).hasMatch()) {
+        const QStringList backgrounds = match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        std::vector<QColor> fills;
+        for (const QString& background : backgrounds) {
+            const QColor fill = background.startsWith(QLatin1Char('#'))
+                                    ? QColor(background)
+                                    : styleShadeColour(background, light, r, g, b, textGrey);
+            if (fill.isValid())
+                fills.push_back(fill);
+        }
+        const QColor enabled = styleTextOn(QStringLiteral("STYLE_TEXTCOLOR"), backgrounds, light, r, g, b, textGrey);
+        const QString value = DisabledTextColour(enabled, fills).name().mid(1);
+        text.replace(match.capturedStart(), match.capturedLength(), value);
+        from = match.capturedStart() + value.size();
+    }
+}
+
 // The ordinary texts read on the ordinary backgrounds whatever the theme,
 // also where the grey alone cannot (a grey base colour where the two
 // palettes meet wants light text on its light palette).
@@ -253,6 +280,7 @@ QString BuildStylePalette(QString text, int red, int green, int blue, bool round
     // Before the backgrounds: a text names the ones it is drawn on by their tokens.
     if ((groupMask & STYLE_GROUP_TEXT) && readableText) {
         replaceTextsOnBackgrounds(text, light, red, green, blue, textGrey);
+        replaceDisabledTexts(text, light, red, green, blue, textGrey);
         replaceOrdinaryTexts(text, light, red, green, blue, textGrey);
     }
     if (groupMask & STYLE_GROUP_BACKGROUND)

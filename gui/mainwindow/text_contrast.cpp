@@ -62,6 +62,36 @@ QColor ReadableTextColourOnAll(const QColor& text, const std::vector<QColor>& ba
     return worst(Qt::black) >= worst(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+QColor DisabledTextColour(const QColor& text, const std::vector<QColor>& backgrounds)
+{
+    // The room kThemeTextContrast leaves above the enabled minimum.
+    constexpr double kAim = kMinimumDisabledTextContrast * kThemeTextContrast / kMinimumTextContrast;
+    if (backgrounds.empty())
+        return text;
+    const QColor start = ReadableTextColourOnAll(text, backgrounds, kAim);
+    double r = 0.0, g = 0.0, b = 0.0;
+    for (const QColor& background : backgrounds) {
+        r += background.redF();
+        g += background.greenF();
+        b += background.blueF();
+    }
+    const double n = double(backgrounds.size());
+    QColor faintest = start;
+    constexpr int kSteps = 64;
+    for (int step = 1; step < kSteps; ++step) {
+        const double t = double(step) / kSteps;
+        const QColor shade(int(std::lround(255.0 * (start.redF() + t * (r / n - start.redF())))),
+                           int(std::lround(255.0 * (start.greenF() + t * (g / n - start.greenF())))),
+                           int(std::lround(255.0 * (start.blueF() + t * (b / n - start.blueF())))));
+        for (const QColor& background : backgrounds) {
+            if (ContrastRatio(shade, background) < kAim)
+                return faintest;
+        }
+        faintest = shade;
+    }
+    return faintest;
+}
+
 QColor StyleTokenColour(const char* token)
 {
     // Reading a colour hands the engine no view colours.
@@ -104,8 +134,11 @@ QPalette ReadableThemePalette()
     palette.setColor(QPalette::LinkVisited, link);
     const QColor faint = StyleTokenColour("STYLE_TEXTCOLOR-4");
     palette.setColor(QPalette::PlaceholderText, faint);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, faint);
+    // Disabled texts stay texts: fainter than the enabled ones, still readable.
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, DisabledTextColour(text, {background, button}));
+    palette.setColor(QPalette::Disabled, QPalette::Text, DisabledTextColour(text, {background, button}));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     DisabledTextColour(palette.color(QPalette::ButtonText), {button}));
     return palette;
 }
 

@@ -18,6 +18,8 @@ inline constexpr double kMinimumTextContrast = 4.5;
 // spare, since the smoothed glyphs of a thin font never quite reach the ink
 // they are drawn in.
 inline constexpr double kThemeTextContrast = 5.0;
+// What a disabled text keeps: still a text, but fainter than the enabled ones.
+inline constexpr double kMinimumDisabledTextContrast = 3.0;
 
 // The contrast ratio of two colours by their relative luminance, as the web
 // accessibility guidelines define it: 1 (equal) to 21 (black on white).
@@ -31,6 +33,11 @@ QColor ReadableTextColour(const QColor& text, const QColor& background, double m
 // states of a button): a shade readable on each of them, else black or white,
 // whichever reads better on the worst.
 QColor ReadableTextColourOnAll(const QColor& text, const std::vector<QColor>& backgrounds, double minimum);
+
+// The disabled form of a text drawn on the backgrounds: the text moved
+// toward them as far as it still reads at kMinimumDisabledTextContrast, with
+// the room the smoothed glyphs need.
+QColor DisabledTextColour(const QColor& text, const std::vector<QColor>& backgrounds);
 
 // A colour of its own (a channel's red, a highlight) as a text of the active
 // theme: itself where it reads at kThemeTextContrast on each of the

@@ -5,6 +5,7 @@
 #include "engine/settings.h"
 #include "gui/preview/preview_progress_texts.h"
 #include "gui/preview/preview_scroll_area.h"
+#include "gui/widgets/drawing_helpers.h"
 #include "gui/widgets/position_picker.h"
 #include "model/image_pixmaps.h"
 
@@ -203,16 +204,29 @@ void _QPreviewLabel::PaintProgressMessages(QPainter& painter)
         BuildPreviewCreationTexts(state, MP_UI_GetPreviewCreationProgress(), MP_UI_GetPreviewCreationTime());
     const QPoint origin = mapFromParent(QPoint(0, 30));
     const int margin = std::max(0, m_pOwner->height() - height());
-    const auto drawText = [&](const QString& text, int size, const QColor& colour, int band) {
-        painter.setFont(QFont("Arial", size));
-        const QRect box(origin.x(), origin.y(), m_pOwner->width(), band + margin);
-        painter.setPen(Qt::black);
-        painter.drawText(box.translated(2, 2), Qt::AlignCenter, text);
-        painter.setPen(colour);
-        painter.drawText(box, Qt::AlignCenter, text);
+    struct SLine {
+        QString text;
+        int size;
+        QColor colour;
+        int band;
     };
-    drawText(texts.strTitle, 18, Qt::white, 25);
-    drawText(texts.strHint, 12, QColor(255, 255, 192), 72);
+    std::vector<SLine> lines = {{texts.strTitle, 18, Qt::white, 25}, {texts.strHint, 12, QColor(255, 255, 192), 72}};
     if (!texts.strRemaining.isEmpty())
-        drawText(texts.strRemaining, 11, Qt::white, 114);
+        lines.push_back({texts.strRemaining, 11, Qt::white, 114});
+    const auto boxOf = [&](const SLine& line) {
+        return QRect(origin.x(), origin.y(), m_pOwner->width(), line.band + margin);
+    };
+    // The words stand on plates, so that they read on any picture; all
+    // plates first, as a line's plate may reach under its neighbour.
+    std::vector<QRect> plates;
+    for (const SLine& line : lines) {
+        painter.setFont(QFont("Arial", line.size));
+        plates.push_back(GUI::TextPlateRect(&painter, boxOf(line), Qt::AlignCenter, line.text));
+    }
+    GUI::FillTextPlates(&painter, plates, Qt::white);
+    for (const SLine& line : lines) {
+        painter.setFont(QFont("Arial", line.size));
+        painter.setPen(line.colour);
+        painter.drawText(boxOf(line), Qt::AlignCenter, line.text);
+    }
 }

@@ -1,10 +1,14 @@
 #include "gui/widgets/drawing_helpers.h"
 
 #include "engine/helper/helper_numbers.h"
+#include "gui/mainwindow/text_contrast.h"
 
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
+#include <QRegion>
+
+#include <algorithm>
 
 namespace {
 
@@ -165,4 +169,52 @@ void GUI::DrawShadowedText(QPainter* painter, int x, int y, const QString& text)
     painter->drawText(QPointF(x + 1, y + 1), text);
     pass.useOwnPen();
     painter->drawText(x, y, text);
+}
+
+QRect GUI::TextPlateRect(const QPainter* painter, const QRect& box, int flags, const QString& text)
+{
+    const QFontMetrics metrics = painter->fontMetrics();
+    const QRect bounds = metrics.boundingRect(box, flags, text);
+    if (text.trimmed().isEmpty() || bounds.isEmpty())
+        return {};
+    const int margin = std::max(2, metrics.height() / 4);
+    return bounds.adjusted(-margin, -margin / 2, margin, margin / 2);
+}
+
+void GUI::FillTextPlates(QPainter* painter, const std::vector<QRect>& plates, const QColor& ink)
+{
+    // The plate's worst case is the picture's brightest white under a light
+    // ink (its blackest black under a dark one): the plate covers as much of
+    // it as that case needs.
+    const bool lightInk = ContrastRatio(ink, Qt::black) >= ContrastRatio(ink, Qt::white);
+    const QColor end = lightInk ? QColor(Qt::black) : QColor(Qt::white);
+    const int worst = lightInk ? 255 : 0;
+    int alpha = 128;
+    for (; alpha < 255; alpha += 4) {
+        const int shown = (worst * (255 - alpha) + end.red() * alpha + 127) / 255;
+        if (ContrastRatio(ink, QColor(shown, shown, shown)) >= kThemeTextContrast)
+            break;
+    }
+    QRegion area;
+    for (const QRect& plate : plates)
+        area += plate;
+    if (area.isEmpty())
+        return;
+    painter->save();
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QColor fill = end;
+    fill.setAlpha(std::min(alpha, 255));
+    for (const QRect& rect : area)
+        painter->fillRect(rect, fill);
+    painter->restore();
+}
+
+void GUI::DrawTextOnPlate(QPainter* painter, const QRect& box, int flags, const QString& text, const QColor& ink)
+{
+    FillTextPlates(painter, {TextPlateRect(painter, box, flags, text)}, ink);
+    painter->save();
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->setPen(ink);
+    painter->drawText(box, flags, text);
+    painter->restore();
 }

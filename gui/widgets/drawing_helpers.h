@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 
 namespace GUI {
@@ -43,5 +45,16 @@ void DrawShadowedArcInRect(QPainter* painter, const QRect& rect, int startDeg, i
 void DrawShadowedCross(QPainter* painter, const QPointF& centre, float size, int penWidth);
 // (x, y) is the start of the text's base line.
 void DrawShadowedText(QPainter* painter, int x, int y, const QString& text);
+
+// Texts on a picture stand on a plate: a backing rectangle dark enough under
+// a light ink (light enough under a dark one) that the ink reads at the
+// theme's text contrast whatever the picture shows beneath. The plate of a
+// text laid out in box with the painter's font, with a margin around it:
+QRect TextPlateRect(const QPainter* painter, const QRect& box, int flags, const QString& text);
+// Fills the plates as one area (overlapping plates are not darker), then
+// the caller draws the texts.
+void FillTextPlates(QPainter* painter, const std::vector<QRect>& plates, const QColor& ink);
+// One text on its plate, in ink; the painter's state is left as it was.
+void DrawTextOnPlate(QPainter* painter, const QRect& box, int flags, const QString& text, const QColor& ink);
 
 }  // namespace GUI

@@ -4,6 +4,7 @@
 #include "engine/settings.h"
 #include "gui/widgets/screen_scaling.h"
 #include "gui/widgets/spin_boxes.h"
+#include "gui/widgets/text_helpers.h"
 #include "gui/widgets/widget_clock.h"
 
 #include <QBoxLayout>
@@ -330,7 +331,10 @@ void HDRSlider::setEnabledSilent(bool enabled)
 void HDRSlider::updateEnabledLook()
 {
     QString sheet = kNoArrowsStyleSheet;
-    if (!isEnabled()) {
+    // Only a control disabled itself hides its number: one disabled with its
+    // window (a video being prepared) shows it in the theme's disabled look,
+    // and shows it again once the window is enabled.
+    if (testAttribute(Qt::WA_ForceDisabled)) {
         // The number takes the field's own colour and so disappears.
         const QColor background = m_pSpinBox->palette().color(m_pSpinBox->backgroundRole());
         sheet += ' ';
@@ -386,7 +390,7 @@ void HDRSlider::applyFontSizes()
                                               {m_pRightLabel, m_iRightFontSize}};
     for (const auto& [label, size] : labels) {
         if (size > 0)
-            label->setStyleSheet(QString::asprintf("font: %dpx;", size));
+            label->setStyleSheet(GUI::SliderCaptionStyleSheet(label->text(), size));
     }
     // The arrow-hiding sheet, and for a control disabled before its first
     // show the hidden number too.

@@ -6,6 +6,7 @@
 #include "gui/widgets/opacity_widgets.h"
 #include "gui/widgets/screen_scaling.h"
 #include "gui/widgets/spin_boxes.h"
+#include "gui/widgets/text_helpers.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -37,7 +38,7 @@ int SingleStepForSpan(int span)
 COpacityLabel* makeLabel(const QString& text, int fontPx, QWidget* parent)
 {
     auto* label = new COpacityLabel(text, parent);
-    label->SetStyleSheetOnShow(QString("font: %1px;").arg(fontPx));
+    label->SetStyleSheetOnShow(SliderCaptionStyleSheet(text, fontPx));
     return label;
 }
 

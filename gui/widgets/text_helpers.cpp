@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include <algorithm>
+
 QString GUI::ElideMiddle(const QString& text, const QString& ellipsis, int n)
 {
     if (n >= text.size())
@@ -42,4 +44,11 @@ QString GUI::Translate(const QString& context, const QString& source)
 QString GUI::HeadlineToolTip(const QString& translatedText)
 {
     return "<H4><p>" + translatedText + "</p></H4><p></p>";
+}
+
+QString GUI::SliderCaptionStyleSheet(const QString& text, int fontPx)
+{
+    if (text.trimmed().size() == 1)
+        return QString::asprintf("font: bold %dpx;", std::max(fontPx, 12));
+    return QString::asprintf("font: %dpx;", fontPx);
 }

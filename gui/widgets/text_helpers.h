@@ -22,6 +22,11 @@ QString ElideToWidth(const QString& text, const QString& ellipsis, const QFont& 
 // class context given at run time); "" when either is empty.
 QString Translate(const QString& context, const QString& source);
 
+// The style sheet of a slider's caption label at the given size: a sign or
+// unit of one character ("-", "+", "%") is drawn bold and at least 12 px,
+// so that its thin strokes reach the full ink of its colour.
+QString SliderCaptionStyleSheet(const QString& text, int fontPx);
+
 // The tool-tip form of the program: the translated text as a heading with an
 // empty body.
 QString HeadlineToolTip(const QString& translatedText);

@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/widgets/cursors.h"
+#include "gui/widgets/drawing_helpers.h"
 #include "gui/widgets/push_buttons.h"
 #include "gui/widgets/text_helpers.h"
 
@@ -358,7 +359,6 @@ void HDRAlgorithmBrowser::calcView()
         QPainter painter(&canvas);
         const QPoint mouse = m_pScrollArea->m_CurrentPos;
         const bool compare = m_pScrollArea->m_bRightButton;
-        const bool largeScreen = MP_UI_GetScreenWidth() >= 3840;
         const int cellWidth = W / m_iColumns;
         const int cellHeight = H / m_iRows;
         int lastWidth = int(0.95f * float(cellWidth) * m_fZoom);
@@ -466,11 +466,9 @@ void HDRAlgorithmBrowser::calcView()
             const int xa = int(x);
             const int ya = int(y - 0.45f * float(M));
             const QRect band(xa - int(0.4f * W), ya - int(0.05f * H), int(0.8f * W), int(0.1f * H));
-            const int shadow = largeScreen ? 3 : 2;
-            painter.setPen(QColor(16, 16, 16));
-            painter.drawText(band.translated(shadow, shadow), Qt::AlignCenter, caption);
-            painter.setPen(showsReference ? QColor(128, 255, 128) : QColor(grey, grey, grey));
-            painter.drawText(band, Qt::AlignCenter, caption);
+            // On its plate the name reads on any picture.
+            GUI::DrawTextOnPlate(&painter, band, Qt::AlignCenter, caption,
+                                 showsReference ? QColor(128, 255, 128) : QColor(grey, grey, grey));
             painter.setOpacity(1.0);
         }
         painter.end();

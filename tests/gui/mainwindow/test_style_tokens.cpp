@@ -1,7 +1,11 @@
 #include "engine/settings.h"
 #include "gui/mainwindow/style_tokens.h"
+#include "gui/mainwindow/text_contrast.h"
 
+#include <QColor>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -171,4 +175,32 @@ TEST_F(StyleTokens, ColourConversions)
     EXPECT_EQ(ColorToHex(-10, 0, 0, 1.0f), QString("000000"));
     EXPECT_EQ(ColorToRgbText(200, 100, 50, 2.0f), QString("255,200,100"));
     EXPECT_EQ(BuildStylePalette("STYLE_BACKGROUND", 0, 0, 10, false, STYLE_GROUP_BACKGROUND), QString("000004"));
+}
+
+// A disabled text reads as a text in every theme, and is fainter than the
+// enabled text on the same background, told apart from it at a glance.
+TEST_F(StyleTokens, DisabledTextsStayReadableAndFainterInEveryTheme)
+{
+    std::vector<std::pair<int, int>> themes;  // code, free colour
+    for (int code = 0; code <= 6; ++code)
+        themes.emplace_back(code, 0);
+    for (int colour : {0x63635B, 0x000000, 0xFFFFFF, 0x808080, 0x7F7F7F, 0x0000FF, 0xFF0000})
+        themes.emplace_back(99, colour);
+    for (const auto& [code, colour] : themes) {
+        if (code == 99)
+            useFreeColour(colour);
+        else
+            usePreset(code);
+        for (const char* background : {"STYLE_BACKGROUND+4", "STYLE_BACKGROUND+2", "STYLE_BOXCOLOR"}) {
+            const QString on = QString("[%1]").arg(background);
+            const QColor fill(ExpandStyleTokens(QString("#") + background));
+            const QColor disabled(ExpandStyleTokens("#STYLE_DISABLEDTEXT" + on));
+            const QColor enabled(ExpandStyleTokens("#STYLE_TEXTCOLOR" + on));
+            ASSERT_TRUE(disabled.isValid()) << code << " " << colour << " " << background;
+            EXPECT_GE(ContrastRatio(disabled, fill), kMinimumDisabledTextContrast)
+                << code << " " << std::hex << colour << " " << background;
+            EXPECT_LT(ContrastRatio(disabled, fill), ContrastRatio(enabled, fill)) << code << " " << std::hex << colour;
+            EXPECT_GE(ContrastRatio(disabled, enabled), 1.3) << code << " " << std::hex << colour << " " << background;
+        }
+    }
 }

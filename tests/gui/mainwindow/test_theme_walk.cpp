@@ -1,14 +1,19 @@
 // Every window, dialog and box the program shows, walked in one theme per
 // suite as a user meets it: the theme stored before the start, a photo
 // loaded, each menu command, tool window, box and file dialog opened and
-// drawn with the style sheets the program applies. Every enabled text must
-// read at kMinimumTextContrast on what it is drawn on, measured on the
-// drawn pixels. Each suite prints the table of what it walked.
+// drawn with the style sheets the program applies, then a video loaded into
+// a window shown before it. Every enabled text must read at
+// kMinimumTextContrast on what it is drawn on, measured on the drawn pixels,
+// the texts the program paints itself among them (slider values, units and
+// signs, words and names drawn on a picture hard for them); every disabled
+// text at kMinimumDisabledTextContrast, drawn unlike its enabled look. Each
+// suite prints the table of what it walked.
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/drawn_contrast.h"
 #include "tests/support/plain_photo_file.h"
 #include "tests/support/text_readout.h"
+#include "tests/video/video_test_support.h"
 
 #include "app/critical_box.h"
 #include "gui/batch/batch_window.h"
@@ -18,9 +23,14 @@
 #include "gui/docks/zoom/zoom_panel.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/mainwindow/themed_question_box.h"
+#include "gui/docks/video/video_dock.h"
 #include "gui/options/options_window.h"
+#include "gui/preview/image_preview.h"
+#include "gui/preview/preview_label.h"
+#include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/file_names.h"
 #include "gui/widgets/message_box.h"
+#include "gui/windows/algorithm_browser.h"
 #include "gui/windows/preset_combine_window.h"
 #include "gui/windows/statistic_window.h"
 #include "gui/windows/tm_style_window.h"
@@ -29,6 +39,10 @@
 #include "video/movie_handling_host.h"
 
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSpinBox>
 #include <QPointer>
 #include <QSettings>
 #include <QTabWidget>
@@ -46,6 +60,78 @@ using W = HDRMainWindow;
 QString PicturesFolder()
 {
     return QDir::homePath() + "/Bilder/";
+}
+
+// A picture hard for light words: a bright orange, as a sunset or a cat's fur.
+const QColor kOrange(238, 140, 40);
+
+void WriteOrangePicture(const QString& path, int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(kOrange);
+    ASSERT_TRUE(picture.save(path));
+}
+
+// What the program painted between two grabs of the same place: each row's
+// changed stretch, with the rest of the row taken as that stretch's own
+// background. Rows that did not change part the texts.
+std::vector<testsupport::SInkReadout> PaintedTexts(const QImage& without, const QImage& with, const QRect& within)
+{
+    std::vector<testsupport::SInkReadout> readouts;
+    const QRect area = within & with.rect();
+    int top = -1;
+    std::vector<std::pair<int, int>> stretches;
+    const auto close = [&] {
+        if (stretches.size() < 4) {
+            stretches.clear();
+            return;
+        }
+        int left = area.right(), right = area.left();
+        for (const auto& [from, to] : stretches) {
+            left = std::min(left, from);
+            right = std::max(right, to);
+        }
+        QImage text(right - left + 1, int(stretches.size()), QImage::Format_RGB32);
+        for (int y = 0; y < text.height(); ++y) {
+            const auto [from, to] = stretches[size_t(y)];
+            const QRgb background = testsupport::MostCommonColour(with, QRect(from, top + y, to - from + 1, 1));
+            for (int x = 0; x < text.width(); ++x) {
+                const int at = left + x;
+                text.setPixel(x, y, at >= from && at <= to ? with.pixel(at, top + y) : background);
+            }
+        }
+        readouts.push_back(testsupport::MeasureInks(text));
+        stretches.clear();
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int from = -1, to = -1;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (without.pixel(x, y) != with.pixel(x, y)) {
+                from = from < 0 ? x : from;
+                to = x;
+            }
+        }
+        if (from < 0) {
+            close();
+            continue;
+        }
+        if (stretches.empty())
+            top = y;
+        stretches.emplace_back(from, to);
+    }
+    close();
+    return readouts;
+}
+
+// A sign's area with a margin of its own background around it: a dash may
+// fill the row of its narrow label, and the row's background is then found
+// beside it.
+QImage Padded(const QImage& area)
+{
+    QImage padded(area.width() + 6, area.height(), QImage::Format_RGB32);
+    padded.fill(testsupport::MostCommonColour(area, area.rect()));
+    QPainter(&padded).drawImage(3, 0, area);
+    return padded;
 }
 
 // One thing the user can open: how, and whether the main window changes
@@ -154,6 +240,8 @@ struct SWalkLine {
     int disabled = 0;
     double faintest = 21.0;
     QString faintestWhat;
+    double faintestDisabled = 21.0;
+    QString faintestDisabledWhat;
 };
 
 class ThemeWalk : public MainWindowTest
@@ -178,7 +266,8 @@ protected:
                       QString("[General]\nstylecode=%1\nstylecolor=%2\n").arg(theme.code).arg(theme.color).toLatin1());
         const QString pictures = PicturesFolder();
         QDir().mkpath(pictures);
-        WritePlainPhoto(pictures + "hafen.png", FIF_PNG);
+        // The photo is orange: words drawn on it have a hard stand.
+        WriteOrangePicture(pictures + "hafen.png", 320, 200);
         QDir().mkpath(pictures + "Urlaub");
         for (const char* other : {"alte stadt.png", "brücke.jpg", "notizen.txt", "hafen.mp4"}) {
             QFile file(pictures + QString::fromUtf8(other));
@@ -192,9 +281,221 @@ protected:
 
         Read("Hauptfenster", Window());
         ExpectTheSuperResolutionButtonReads();
+        ReadZoomSlider("Zoom: Wert, Einheit, Zeichen");
+        ReadDisabledMenuEntry();
+        ReadWordsOnThePicture(pictures);
         for (const SWalkRow& row : walkRows())
             Open(row);
+        WalkAVideo();
         PrintTable();
+    }
+
+    // A start with a video: the window shows, then the video loads, the
+    // window disabled while it is prepared. The panel and the video dock are
+    // read while the window is disabled (as while a video is saved) and after.
+    void WalkAVideo()
+    {
+        const QString clip = QDir::homePath() + "/Videos/clip.mp4";
+        QDir().mkpath(QFileInfo(clip).path());
+        ASSERT_FALSE(videotest::MakeClip(clip, {}, "25", "0.2", "128x72").isEmpty());
+        Construct();
+        Window()->show();
+        QTest::qWait(20);
+        // Read once, while the window is disabled for the load.
+        bool readWhileLoading = false;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            HDRZoomPanel* panel = Window()->m_pPostProcessingDockWidget->zoomPanel();
+            if (readWhileLoading || Window()->isEnabled() || !panel->m_pSRZoomSlider->isVisibleTo(Window()))
+                return;
+            readWhileLoading = true;
+            ReadZoomSlider("Video wird vorbereitet: Zoom");
+        });
+        watch.start();
+        Window()->loadVideo(clip);
+        watch.stop();
+        ASSERT_TRUE(Window()->m_pVideoDock->isVisible()) << m_theme;
+        QTest::qWait(50);
+        EXPECT_TRUE(readWhileLoading) << m_theme << ": the panel never showed while the video was prepared";
+        Read("Video geladen", Window());
+        ReadZoomSlider("Video geladen: Zoom");
+        ReadDisabledWindow("Video wird gespeichert (Fenster gesperrt)");
+    }
+
+    // The zoom slider of the enlargement panel: its value, unit and end
+    // signs, measured on the drawn pixels (a sign's thin strokes included).
+    // In a disabled window they are disabled texts.
+    void ReadZoomSlider(const QString& row)
+    {
+        HDRSlider* slider = Window()->m_pPostProcessingDockWidget->zoomPanel()->m_pSRZoomSlider;
+        ASSERT_TRUE(slider->isVisibleTo(Window())) << m_theme << " | " << row.toStdString();
+        const QImage drawn = Window()->grab().toImage();
+        const bool enabled = slider->isEnabled();
+        SWalkLine line{row, "HDRSlider", 0, 0, 21.0, QString(), 21.0, QString()};
+        const auto measure = [&](const QWidget* widget, const QRect& local, const QString& what) {
+            const QRect rect(widget->mapTo(Window(), local.topLeft()), local.size());
+            const testsupport::SInkReadout ink = testsupport::MeasureInks(Padded(drawn.copy(rect)));
+            ++line.texts;
+            line.disabled += enabled ? 0 : 1;
+            double& faintest = enabled ? line.faintest : line.faintestDisabled;
+            if (ink.contrast < faintest) {
+                faintest = ink.contrast;
+                (enabled ? line.faintestWhat : line.faintestDisabledWhat) = what;
+            }
+            EXPECT_GE(ink.contrast, enabled ? kMinimumTextContrast : kMinimumDisabledTextContrast)
+                << m_theme << " | " << row.toStdString() << " | " << what.toStdString() << ": "
+                << ink.ink.name().toStdString() << " on " << ink.background.name().toStdString();
+        };
+        const QSpinBox* value = slider->findChild<QSpinBox*>();
+        ASSERT_TRUE(value);
+        measure(value, value->rect().adjusted(3, 3, -3, -3), "Wert " + value->text());
+        for (const QLabel* label : slider->findChildren<QLabel*>()) {
+            if (label->isVisibleTo(Window()) && label->text() != slider->getTitle())
+                measure(label, label->contentsRect(), "\"" + label->text() + "\"");
+        }
+        m_table.push_back(line);
+    }
+
+    // "Video speichern..." in the file menu, disabled without a video: a
+    // text still, unlike the enabled entries.
+    void ReadDisabledMenuEntry()
+    {
+        QAction* save = Window()->saveResultVideoAct;
+        ASSERT_FALSE(save->isEnabled()) << m_theme;
+        QMenu* menu = nullptr;
+        for (QAction* entry : Window()->menuBar()->actions()) {
+            if (entry->menu() && entry->menu()->actions().contains(save))
+                menu = entry->menu();
+        }
+        ASSERT_TRUE(menu);
+        menu->popup(Window()->mapToGlobal(QPoint(40, 40)));
+        QTest::qWait(20);
+        const auto readOut = [menu, save] {
+            const QRect item = menu->actionGeometry(save);
+            return testsupport::MeasureInks(menu->grab().toImage().copy(item.adjusted(30, 3, -3, -3)));
+        };
+        const testsupport::SInkReadout disabled = readOut();
+        save->setEnabled(true);
+        const testsupport::SInkReadout enabled = readOut();
+        save->setEnabled(false);
+        menu->close();
+        EXPECT_GE(disabled.contrast, kMinimumDisabledTextContrast)
+            << m_theme << ": " << disabled.ink.name().toStdString() << " on " << disabled.background.name().toStdString();
+        ExpectUnlike("Datei > Video speichern... (gesperrt)", enabled, disabled);
+        m_table.push_back({"Menü: gesperrter Eintrag", "QMenu", 1, 1, 21.0, QString(), disabled.contrast, save->text()});
+    }
+
+    // A disabled text is told apart from its enabled look by its ink or by
+    // what it stands on.
+    void ExpectUnlike(const QString& what, const testsupport::SInkReadout& enabled,
+                      const testsupport::SInkReadout& disabled)
+    {
+        EXPECT_TRUE(ContrastRatio(enabled.background, disabled.background) >= 1.3 ||
+                    ContrastRatio(enabled.ink, disabled.ink) >= 1.3)
+            << m_theme << " | " << what.toStdString() << ": enabled " << enabled.ink.name().toStdString() << " on "
+            << enabled.background.name().toStdString() << ", disabled " << disabled.ink.name().toStdString()
+            << " on " << disabled.background.name().toStdString();
+    }
+
+    // The window disabled, as while a video is loaded or saved: every text it
+    // shows is a disabled text, each unlike its enabled look.
+    void ReadDisabledWindow(const QString& row)
+    {
+        const std::vector<testsupport::STextReadout> enabled = testsupport::ReadTexts(Window());
+        Window()->setEnabled(false);
+        const std::vector<testsupport::STextReadout> disabled = testsupport::ReadTexts(Window());
+        Window()->setEnabled(true);
+        ASSERT_EQ(enabled.size(), disabled.size()) << m_theme;
+        SWalkLine line{row, "HDRMainWindow", 0, 0, 21.0, QString(), 21.0, QString()};
+        for (size_t i = 0; i < disabled.size(); ++i) {
+            // Texts disabled already, and the menu bar, which the window leaves enabled.
+            if (!enabled[i].area.enabled || disabled[i].area.enabled)
+                continue;
+            ++line.texts;
+            ++line.disabled;
+            const testsupport::SInkReadout& ink = disabled[i].ink;
+            if (ink.contrast < line.faintestDisabled) {
+                line.faintestDisabled = ink.contrast;
+                line.faintestDisabledWhat = disabled[i].area.what;
+            }
+            EXPECT_GE(ink.contrast, kMinimumDisabledTextContrast)
+                << m_theme << " | " << row.toStdString() << " | " << disabled[i].area.what.toStdString() << ": "
+                << ink.ink.name().toStdString() << " on " << ink.background.name().toStdString();
+            ExpectUnlike(row + " | " + disabled[i].area.what, enabled[i].ink, ink);
+        }
+        m_table.push_back(line);
+    }
+
+    // Words the program draws on the picture, on a picture hard for them:
+    // the progress of the previews being computed over the central
+    // preview, and the variant browser's names on its tiles.
+    void ReadWordsOnThePicture(const QString& pictures)
+    {
+        _QPreviewLabel* preview = Window()->GetImagePreview()->GetImageLabel();
+        const QImage without = preview->grab().toImage();
+        MP_UI_SetPreviewCreation(1);
+        MP_UI_SetPreviewCreationProgress(0.98f);
+        MP_UI_SetPreviewCreationTime(4000.0f);
+        const QImage with = preview->grab().toImage();
+        MP_UI_SetPreviewCreation(0);
+        SWalkLine progress{"Vorschaubilder werden erzeugt (auf dem Bild)", "_QPreviewLabel", 0, 0, 21.0, QString(), 21.0, QString()};
+        for (const testsupport::SInkReadout& ink : PaintedTexts(without, with, with.rect())) {
+            ++progress.texts;
+            if (ink.contrast < progress.faintest) {
+                progress.faintest = ink.contrast;
+                progress.faintestWhat = QString("Zeile %1").arg(progress.texts);
+            }
+            EXPECT_GE(ink.contrast, kMinimumTextContrast)
+                << m_theme << " | progress line " << progress.texts << ": " << ink.ink.name().toStdString() << " on "
+                << ink.background.name().toStdString();
+        }
+        EXPECT_GE(progress.texts, 1) << m_theme;
+        m_table.push_back(progress);
+
+        // The browser's tiles, filled as the variant buttons fill them.
+        HDRAlgorithmBrowser* browser = Window()->GetAlgorithmBrowser();
+        ASSERT_TRUE(browser);
+        const QImage orange = QImage(pictures + "hafen.png").convertToFormat(QImage::Format_RGB888);
+        ASSERT_FALSE(orange.isNull());
+        constexpr int kTiles = 4;
+        for (int i = 0; i < kTiles; ++i)
+            browser->SetVariantImage(orange.constBits(), i, orange.width(), orange.height());
+        browser->SetVariantCount(kTiles);
+        browser->show();
+        // The tiles grown to their full size, then the same frame with names.
+        const auto frame = [browser](const QStringList& names, int frames) {
+            browser->SetVariantNames(names);
+            for (int i = 0; i < frames; ++i)
+                browser->calcView();
+            return browser->ViewLabel()->grab().toImage();
+        };
+        const QImage bare = frame({"", "", "", ""}, 60);
+        const QImage named = frame({"Kodak Portra", "Fuji Velvia", "Ilford HP5", "Agfa Vista"}, 1);
+        ASSERT_EQ(bare, frame({"", "", "", ""}, 1)) << m_theme << ": the tiles were still growing";
+        const int columns = browser->Columns();
+        const int rows = browser->Rows();
+        SWalkLine tiles{"Varianten-Browser: Namen auf den Bildern", "HDRAlgorithmBrowser", 0, 0, 21.0, QString(), 21.0, QString()};
+        for (int i = 0; i < kTiles; ++i) {
+            const QRect cell(i % columns * named.width() / columns, i / columns * named.height() / rows,
+                             named.width() / columns, named.height() / rows);
+            for (const testsupport::SInkReadout& ink : PaintedTexts(bare, named, cell)) {
+                ++tiles.texts;
+                if (ink.contrast < tiles.faintest) {
+                    tiles.faintest = ink.contrast;
+                    tiles.faintestWhat = QString("Kachel %1").arg(i + 1);
+                }
+                EXPECT_GE(ink.contrast, kMinimumTextContrast)
+                    << m_theme << " | tile " << i + 1 << ": " << ink.ink.name().toStdString() << " on "
+                    << ink.background.name().toStdString();
+            }
+        }
+        EXPECT_GE(tiles.texts, kTiles) << m_theme;
+        m_table.push_back(tiles);
+        browser->hide();
+        for (int i = 0; i < kTiles; ++i)
+            browser->SetVariantImage(nullptr, i, 0, 0);
+        browser->SetVariantCount(0);
     }
 
     // The zoom panel's green button with a photo loaded, and told apart from
@@ -218,7 +519,7 @@ protected:
             << m_theme << ": enabled " << enabled.ink.name().toStdString() << " on "
             << enabled.background.name().toStdString() << ", disabled " << disabled.ink.name().toStdString()
             << " on " << disabled.background.name().toStdString();
-        m_table.push_back({"Zoom: grüner Knopf", "HDRZoomPanel", 1, 0, enabled.contrast, button->text()});
+        m_table.push_back({"Zoom: grüner Knopf", "HDRZoomPanel", 1, 0, enabled.contrast, button->text(), 21.0, QString()});
     }
 
     // Opens the row's window; reads every modal window that comes up and
@@ -285,7 +586,7 @@ protected:
             ++shown;
         }
         if (shown == 0)
-            m_table.push_back({what, "(nichts gezeigt)", 0, 0, 21.0, QString()});
+            m_table.push_back({what, "(nichts gezeigt)", 0, 0, 21.0, QString(), 21.0, QString()});
     }
 
     // Reads every text of a window, with each tab of its tab widgets, and
@@ -308,10 +609,28 @@ protected:
         line.window = QString::fromLatin1(top->metaObject()->className()) +
                       (top->windowTitle().isEmpty() ? QString() : " \"" + top->windowTitle() + "\"");
         const auto readAll = [&] {
-            for (const testsupport::STextReadout& text : testsupport::ReadTexts(top)) {
+            QImage drawn;
+            for (testsupport::STextReadout text : testsupport::ReadTexts(top)) {
+                // A sign (a slider's "-" and "+", a unit) counts with the ink
+                // its thin strokes reach, not with the colour it was given.
+                if (text.area.symbolInk.isValid() && !text.area.what.contains(QChar::ObjectReplacementCharacter)) {
+                    if (drawn.isNull())
+                        drawn = top->grab().toImage();
+                    const testsupport::SInkReadout reached = testsupport::MeasureInks(Padded(drawn.copy(text.area.rect)));
+                    if (reached.contrast < text.ink.contrast)
+                        text.ink = reached;
+                }
                 ++line.texts;
                 if (!text.area.enabled) {
                     ++line.disabled;
+                    if (text.ink.contrast < line.faintestDisabled) {
+                        line.faintestDisabled = text.ink.contrast;
+                        line.faintestDisabledWhat = text.area.what;
+                    }
+                    EXPECT_GE(text.ink.contrast, kMinimumDisabledTextContrast)
+                        << m_theme << " | " << row.toStdString() << " | " << line.window.toStdString() << " | "
+                        << text.area.what.toStdString() << " (disabled): " << text.ink.ink.name().toStdString()
+                        << " on " << text.ink.background.name().toStdString();
                     continue;
                 }
                 if (text.ink.contrast < line.faintest) {
@@ -364,6 +683,9 @@ protected:
             if (line.texts > line.disabled)
                 std::cout << " | faintest " << QString::number(line.faintest, 'f', 2).toStdString() << ": "
                           << line.faintestWhat.toStdString();
+            if (line.faintestDisabled < 21.0)
+                std::cout << " | faintest disabled " << QString::number(line.faintestDisabled, 'f', 2).toStdString()
+                          << ": " << line.faintestDisabledWhat.toStdString();
             std::cout << "\n";
         }
         std::cout.flush();

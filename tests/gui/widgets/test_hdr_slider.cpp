@@ -374,6 +374,37 @@ TEST_F(SliderControl, ControlDisabledBeforeItsFirstShowKeepsTheNumberHidden)
     EXPECT_TRUE(shown.spinBox->styleSheet().contains("color : rgba("));
 }
 
+// A window disabled while the control first shows (a video being
+// prepared) leaves the number drawn: only the control's own disabling hides it.
+TEST_F(SliderControl, ControlFirstShownInADisabledWindowKeepsItsNumber)
+{
+    auto* control = rangeSlider(0, 100);
+    QWidget window;
+    control->setParent(&window);
+    window.setEnabled(false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* spinBox = control->findChild<GUI::CSpinBox*>();
+    EXPECT_FALSE(spinBox->styleSheet().contains("color"));
+    window.setEnabled(true);
+    EXPECT_FALSE(spinBox->styleSheet().contains("color"));
+}
+
+// A sign or a unit of one character is drawn bold and at least 12 px, so
+// that its thin strokes reach their ink; words keep their size.
+TEST_F(SliderControl, SignsAndOneLetterUnitsAreDrawnBold)
+{
+    auto* control = new HDRSlider(nullptr, "Zoom", "-", "+", "%", 1, 100, false);
+    control->setFontSizes(12, 10, 9, 9);
+    Shown shown(control);
+    QStringList sheets;
+    for (const QLabel* label : control->findChildren<QLabel*>())
+        sheets << label->text() + "=" + label->styleSheet();
+    EXPECT_TRUE(sheets.contains("Zoom=font: 12px;")) << sheets.join(" | ").toStdString();
+    for (const char* sign : {"-=font: bold 12px;", "+=font: bold 12px;", "%=font: bold 12px;"})
+        EXPECT_TRUE(sheets.contains(sign)) << sign << " in " << sheets.join(" | ").toStdString();
+}
+
 TEST_F(SliderControl, FormsAndFonts)
 {
     Shown percent(new HDRSlider(nullptr, "Deckkraft", "aus", "voll", true));
