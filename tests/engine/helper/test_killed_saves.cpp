@@ -21,7 +21,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 #include <csignal>
 #include <unistd.h>
@@ -55,7 +54,7 @@ QStringList killedSavesNotes()
 }
 
 // Starts this program as a child that saves into target and is stopped at
-// `step` (its `count`th time), or saves for ever when step is "loop".
+// `step` (its `count`th time).
 std::unique_ptr<QProcess> startSaver(const QString& target, const QString& step, int count = 1)
 {
     auto child = std::make_unique<QProcess>();
@@ -123,11 +122,7 @@ TEST(KilledSaves, DISABLED_SaverChild)
     });
     std::printf("saving\n");
     std::fflush(stdout);
-    for (;;) {
-        Helper::WriteFileReplacing(target, "picture");
-        if (wanted != "loop")
-            break;
-    }
+    Helper::WriteFileReplacing(target, "picture");
     std::printf("saved\n");
     std::fflush(stdout);
 }
@@ -148,37 +143,38 @@ TEST(KilledSaves, TheNextSaveRemovesWhatASaveKilledAtAnyStepLeft)
         ASSERT_EQ(killedSavesHidden(root.path()).size(), 1);
 
         EXPECT_EQ(Helper::WriteFileReplacing(target, "again"), Helper::EReplaceResult::eWritten);
-        EXPECT_EQ(killedSavesHidden(root.path()), QStringList());
-        EXPECT_EQ(killedSavesNotes(), QStringList());
+        EXPECT_EQ(killedSavesHidden(root.path()).join(' ').toStdString(), "");
+        EXPECT_EQ(killedSavesNotes().join(' ').toStdString(), "");
     }
 }
 
-// Three savers of one user save one name at once, again and again; two are
-// killed wherever they are. The next save there leaves nothing of theirs.
+// Three savers of one user save one name at once: the first is stopped
+// while it removes its staging folder, the second while it writes its mark;
+// the third waits for the second's notes and saves once it is killed; then
+// the first is killed too. The next save there leaves nothing of theirs.
 TEST(KilledSaves, ThreeSaversOfOneNameSomeKilledLeaveNothingLasting)
 {
     QTemporaryDir root(testsupport::tempDir() + "/three-savers-XXXXXX");
     ASSERT_TRUE(root.isValid());
     const HomeScope home(root.path() + "/home");
     const QString target = root.path() + "/result.png";
-    for (int round = 0; round < 4; ++round) {
-        SCOPED_TRACE(round);
-        std::vector<std::unique_ptr<QProcess>> savers;
-        for (int i = 0; i < 3; ++i)
-            savers.push_back(startSaver(target, "loop"));
-        for (const auto& saver : savers)
-            ASSERT_TRUE(waitFor(*saver, "saving"));
-        ::usleep(useconds_t(20000 + 15000 * round));
-        killNow(*savers[0]);
-        ::usleep(7000);
-        killNow(*savers[1]);
-        killNow(*savers[2]);
+    const auto removing = startSaver(target, "removal");
+    ASSERT_TRUE(waitFor(*removing, "at removal"));
+    const auto marking = startSaver(target, "mark");
+    ASSERT_TRUE(waitFor(*marking, "at mark"));
+    const auto third = startSaver(target, "none");
+    ASSERT_TRUE(waitFor(*third, "saving"));
+    killNow(*marking);
+    ASSERT_TRUE(waitFor(*third, "saved"));
+    third->waitForFinished(60000);
+    killNow(*removing);
+    // The first's folder at least, left as it was killed.
+    ASSERT_GE(killedSavesHidden(root.path()).size(), 1);
 
-        EXPECT_EQ(Helper::WriteFileReplacing(target, "last"), Helper::EReplaceResult::eWritten);
-        EXPECT_EQ(killedSavesHidden(root.path()), QStringList());
-        EXPECT_EQ(killedSavesRead(target), "last");
-    }
-    EXPECT_EQ(killedSavesNotes(), QStringList());
+    EXPECT_EQ(Helper::WriteFileReplacing(target, "last"), Helper::EReplaceResult::eWritten);
+    EXPECT_EQ(killedSavesHidden(root.path()).join(' ').toStdString(), "");
+    EXPECT_EQ(killedSavesRead(target), "last");
+    EXPECT_EQ(killedSavesNotes().join(' ').toStdString(), "");
 }
 
 // The notes name only folders that stand: those of killed saves' folders the
@@ -210,6 +206,6 @@ TEST(KilledSaves, NotesOfFoldersTheUserRemovedGo)
     // What stands is still found and removed by the next save there.
     EXPECT_EQ(Helper::WriteFileReplacing(root.path() + "/shoot5/result.png", "picture"),
               Helper::EReplaceResult::eWritten);
-    EXPECT_EQ(killedSavesHidden(root.path() + "/shoot5"), QStringList());
+    EXPECT_EQ(killedSavesHidden(root.path() + "/shoot5").join(' ').toStdString(), "");
     EXPECT_EQ(killedSavesNotes().size(), 8);
 }

@@ -703,7 +703,7 @@ TEST_F(ProjectTest, AProjectSaveKilledAtAnyStepLeavesAProjectThatOpens)
         const QString path = folder + "/o.quorvelProject";
         m_participant->value = -1;
         Window()->saveProjectAct->setEnabled(false);
-        EXPECT_EQ(Open(path), "") << stepsSeen.join(' ').toStdString();
+        EXPECT_EQ(Open(path).toStdString(), "") << stepsSeen.join(' ').toStdString();
         EXPECT_EQ(Window()->GetProjectPath(), path);
         EXPECT_TRUE(m_participant->value == 7 || m_participant->value == 9) << m_participant->value;
         EXPECT_EQ(readProjectFile(folder + "/o.quorveldata/small.dat"), "small");
@@ -715,8 +715,8 @@ TEST_F(ProjectTest, AProjectSaveKilledAtAnyStepLeavesAProjectThatOpens)
         Window()->saveProject();
         EXPECT_FALSE(clicker.log.contains("Dateifehler")) << clicker.log.toStdString();
         EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Small/value").toInt(), 11);
-        EXPECT_EQ(entriesOf(folder), (QStringList{"o.quorvelProject", "o.quorveldata"}));
-        EXPECT_TRUE(entriesOf(folder + "/o.quorveldata").filter(QRegularExpression("^\\.")).isEmpty());
+        EXPECT_EQ(entriesOf(folder).join(' ').toStdString(), "o.quorvelProject o.quorveldata");
+        EXPECT_EQ(entriesOf(folder + "/o.quorveldata").filter(QRegularExpression("^\\.")).join(' ').toStdString(), "");
         EXPECT_EQ(readProjectFile(folder + "/o.quorveldata/temp0/undo.dat"), "level");
     }
     // The swap's own steps were all among those the save was stopped at.
