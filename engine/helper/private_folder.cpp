@@ -88,7 +88,7 @@ int privateFolderEnsure(const QString& path, bool subFolder, SPrivateFolderFailu
     }
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
-        (status.st_mode & 077) != 0) {
+        !privateFolderIsPrivate(status)) {
         if (!privateFolderIsOurs(fd, subFolder)) {
             ::close(fd);
             *failure = {path, kPrivateFolderNotOnlyOurs, 0};
