@@ -418,11 +418,13 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString
                           status.st_uid == ::geteuid() && FolderEntryNames(fd, 1).isEmpty();
         if (made)
             NoteSaveStep("made");
-        if (!made || !privateFolderIsPrivate(status) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            // An empty folder of this user's at the name just made is that
-            // folder, open to others all the same (an ACL it was given): it
-            // goes again. Anything else there is left to whoever put it.
-            if (made)
+        const bool own = made && privateFolderIsPrivate(status);
+        if (!own || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            // An empty folder of this user's at the name just made, that no
+            // run holds, is that folder, open to others all the same (an ACL
+            // or a mode it was given): it goes again. Anything else there is
+            // left to whoever put it.
+            if (made && !own && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
                 RemoveFolderEntryIfSame(parentFd, nativeName.constData(), status.st_dev, status.st_ino);
             if (fd >= 0)
                 ::close(fd);

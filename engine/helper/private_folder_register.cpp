@@ -125,8 +125,10 @@ void privateFolderRegisterPrune(int machine, const QByteArray& own)
 {
     const QList<QByteArray> names = FolderEntryNames(machine);
     for (const QByteArray& name : names) {
-        if (name.endsWith(".where")) {
-            const QByteArray key = name.chopped(6);
+        // What names a folder of notes no longer there, whole or cut off.
+        const qsizetype where = name.endsWith(".where") ? 6 : name.endsWith(".where.new") ? 10 : 0;
+        if (where > 0) {
+            const QByteArray key = name.chopped(where);
             if (privateFolderRegisterIsKey(key) && !names.contains(key))
                 ::unlinkat(machine, name.constData(), 0);
             continue;
