@@ -224,7 +224,7 @@ bool writeProjectJournal(const Helper::PrivateFolder& staging, const SProjectJou
     return whole && ::fsync(staging.Descriptor()) == 0;
 }
 
-bool readProjectJournal(const Helper::PrivateFolder& staging, SProjectJournal* journal)
+bool readProjectJournal(const Helper::PrivateFolder& staging, const QString& baseName, SProjectJournal* journal)
 {
     QByteArray text;
     if (Helper::ReadRegularFile(staging.Path(kProjectJournalName), 4096, &text) != Helper::EReadResult::eRead)
@@ -239,7 +239,9 @@ bool readProjectJournal(const Helper::PrivateFolder& staging, SProjectJournal* j
     bool ok = undo.size() == 2;
     journal->withUndo = ok && undo[0] == "1";
     journal->undoLevel = ok ? undo[1].toInt(&ok) : -1;
-    return ok && !journal->fileName.isEmpty() && !journal->fileName.contains('/');
+    // A file of this project's base name in its folder, nothing else.
+    return ok && !journal->fileName.contains('/') && journal->fileName != "." && journal->fileName != ".." &&
+           projectNames(journal->fileName).baseName == baseName;
 }
 
 // What the swap did outside the staging folder, for putting it back.
@@ -374,7 +376,7 @@ void finishKilledProjectSaves(int folder, const SProjectNames& names)
         SProjectJournal journal;
         SProjectSwap swap;
         QString failed;
-        if (readProjectJournal(*staging, &journal) &&
+        if (readProjectJournal(*staging, names.baseName, &journal) &&
             finishProjectSwap(folder, names, *staging, journal, &swap, &failed))
             staging->Keep(false);
         else
