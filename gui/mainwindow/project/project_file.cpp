@@ -519,11 +519,14 @@ void CProjectManager::LoadProjectFiles()
         m_window.UpdateWindowTitle();
     };
     // A save of this project killed during its swap is completed first: the
-    // project opens as that save left it, whole.
+    // project opens as that save left it, whole. What a save of it killed
+    // before its swap left goes.
     {
         const SProjectFolder folder(names.folder);
-        if (folder.fd >= 0)
+        if (folder.fd >= 0) {
             finishKilledProjectSaves(folder.fd, names);
+            Helper::PrivateFolder::RemoveAbandoned(folder.fd, "." + names.baseName + ".");
+        }
     }
     // A file the INI reader refuses is as good as a missing one.
     if (!QFileInfo(m_window.m_strProjectPath).isFile() || !QFileInfo(names.dataFolder).isDir()) {

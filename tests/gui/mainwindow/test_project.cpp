@@ -671,8 +671,9 @@ TEST_F(ProjectTest, DISABLED_KilledProjectSaveChild)
 
 // A project saved with data, saved again and killed with -9 at each step of
 // that second save in turn: the project opens after every one of them, with
-// the earlier save's values or the new ones and all its data; the next save
-// completes or clears what the killed one left, and nothing hidden stays.
+// the earlier save's values or the new ones and all its data; the open
+// completes or clears what the killed one left, and after the next save too
+// nothing hidden stays.
 TEST_F(ProjectTest, AProjectSaveKilledAtAnyStepLeavesAProjectThatOpens)
 {
     QStringList stepsSeen;
@@ -708,6 +709,7 @@ TEST_F(ProjectTest, AProjectSaveKilledAtAnyStepLeavesAProjectThatOpens)
         EXPECT_TRUE(m_participant->value == 7 || m_participant->value == 9) << m_participant->value;
         EXPECT_EQ(readProjectFile(folder + "/o.quorveldata/small.dat"), "small");
         EXPECT_EQ(readProjectFile(folder + "/o.quorveldata/temp0/undo.dat"), "level");
+        EXPECT_EQ(entriesOf(folder).join(' ').toStdString(), "o.quorvelProject o.quorveldata");
 
         m_participant->value = 11;
         Window()->saveProjectAct->setEnabled(true);
