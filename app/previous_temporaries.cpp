@@ -1,6 +1,7 @@
 #include "app/previous_temporaries.h"
 
 #include "app/startup_log.h"
+#include "engine/helper/folder_openness.h"
 #include "engine/helper/helper_files.h"
 #include "engine/helper/private_folder.h"
 #include "engine/helper/settings_file.h"
@@ -27,8 +28,7 @@ bool removePreviousTemporariesAt(int parent, const QByteArray& name)
         return false;
     struct stat status {};
     bool removed = false;
-    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
-        (status.st_mode & 077) == 0) {
+    if (::fstat(fd, &status) == 0 && Helper::OnlyOwnerMayEnter(status)) {
         Helper::RemoveFolderContent(fd);
         removed = Helper::RemoveFolderEntryIfSame(parent, name.constData(), status.st_dev, status.st_ino);
     }

@@ -42,4 +42,9 @@ bool OthersMayReplaceIn(const struct stat& folder, uid_t entryOwner)
     return othersWrite && ((folder.st_mode & S_ISVTX) == 0 || !folderOpennessTrustedOwner(entryOwner));
 }
 
+bool OnlyOwnerMayEnter(const struct stat& folder)
+{
+    return S_ISDIR(folder.st_mode) && folder.st_uid == ::geteuid() && (folder.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 }  // namespace Helper

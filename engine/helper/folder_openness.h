@@ -2,7 +2,9 @@
 
 // Whether another user can change what a name in a folder leads to: the one
 // judgement behind every folder the program trusts by its path (the settings
-// folder's home, a page handed to the browser).
+// folder's home, a page handed to the browser); and whether a folder is this
+// user's alone, the one judgement behind every folder the program makes for
+// itself.
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -16,5 +18,13 @@ namespace Helper {
 // user's private one (named as the user, no other member), which
 // distributions that give the user umask 002 put every folder in.
 bool OthersMayReplaceIn(const struct stat& folder, uid_t entryOwner);
+
+// A folder of this user's that no one else may enter: the user owns it and
+// it has no group or other bits. Its other bits prove nothing either way: a
+// setgid bit it inherited gives no one a right, nor does a sticky parent. An
+// ACL the folder inherited may name other users and groups, but the group
+// bits hold its mask, which bounds every one of those entries: with them
+// clear, the ACL lets no one in.
+bool OnlyOwnerMayEnter(const struct stat& folder);
 
 }  // namespace Helper

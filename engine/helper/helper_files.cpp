@@ -308,8 +308,10 @@ void KeepOlderModes(const QString& written, const QString& older)
         for (const QString& name : names)
             KeepOlderModes(written + QLatin1Char('/') + name, older + QLatin1Char('/') + name);
     }
-    if (own && (is.st_mode & 07777) != (was.st_mode & 0777))
-        ::chmod(writtenName.constData(), was.st_mode & 0777);
+    // The permission bits only: a setgid bit the new folder took from its
+    // parent stays, as the group its files get stays the parent's.
+    if (own && (is.st_mode & 0777) != (was.st_mode & 0777))
+        ::chmod(writtenName.constData(), (is.st_mode & (folder ? S_ISGID : 0)) | (was.st_mode & 0777));
 }
 
 EReplaceResult WriteFileReplacing(const QString& path, const QByteArray& bytes)

@@ -1,5 +1,6 @@
 #include "engine/helper/output_folder.h"
 
+#include "engine/helper/folder_openness.h"
 #include "engine/helper/private_folder.h"
 
 #include <QCoreApplication>
@@ -37,8 +38,11 @@ mode_t outputFolderUmask()
 
 // Makes name in the folder at parentFd and opens what stands there then,
 // without following a link. It is the folder made here only when it is this
-// user's, still has the mode it was made with and is empty: anything swapped
-// in at the name in between fails one of these, and `takenOver` tells.
+// user's, no one else may enter it yet and it is empty: anything swapped in
+// at the name in between fails one of these, and `takenOver` tells. Only
+// then is it opened to others as the umask says; a setgid bit it took from
+// its parent stays, so what is written in it gets the parent's group as
+// anything else made there would.
 int outputFolderMake(int parentFd, const QByteArray& name, const QString& madeAt, bool* takenOver)
 {
     *takenOver = false;
@@ -47,9 +51,14 @@ int outputFolderMake(int parentFd, const QByteArray& name, const QString& madeAt
     NoteCreatedEntry(madeAt);
     const int fd = OpenFolderNoFollow(parentFd, name.constData());
     struct stat status {};
-    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
-        (status.st_mode & 07777) != 0700 || !FolderEntryNames(fd, 1).isEmpty() ||
-        ::fchmod(fd, 0777 & ~outputFolderUmask()) != 0) {
+    const bool made = fd >= 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) &&
+                      status.st_uid == ::geteuid() && FolderEntryNames(fd, 1).isEmpty();
+    if (!made || !OnlyOwnerMayEnter(status) ||
+        ::fchmod(fd, (status.st_mode & S_ISGID) | (0777 & ~outputFolderUmask())) != 0) {
+        // The empty folder of this user's at the name is the one just made:
+        // it goes again. Anything else there is left to whoever put it.
+        if (made)
+            RemoveFolderEntryIfSame(parentFd, name.constData(), status.st_dev, status.st_ino);
         if (fd >= 0)
             ::close(fd);
         *takenOver = true;

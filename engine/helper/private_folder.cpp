@@ -1,5 +1,6 @@
 #include "engine/helper/private_folder.h"
 
+#include "engine/helper/folder_openness.h"
 #include "engine/helper/machine_identity.h"
 #include "engine/helper/private_folder_register.h"
 
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -31,11 +33,7 @@ CreatedEntryHook& privateFolderHook()
     return hook;
 }
 
-// A folder of this user's that no one else may enter or change.
-bool privateFolderIsPrivate(const struct stat& status)
-{
-    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
-}
+bool privateFolderIsPrivate(const struct stat& status) { return OnlyOwnerMayEnter(status); }
 
 QString privateFolderReason(const QString& path, const QString& what)
 {
@@ -90,7 +88,7 @@ int privateFolderEnsure(const QString& path, bool subFolder, SPrivateFolderFailu
     }
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
-        (status.st_mode & 077) != 0) {
+        !privateFolderIsPrivate(status)) {
         if (!privateFolderIsOurs(fd, subFolder)) {
             ::close(fd);
             *failure = {path, kPrivateFolderNotOnlyOurs, 0};
@@ -217,10 +215,16 @@ constexpr int kPrivateFolderLetters = 6;
 // share the lock is this machine's alone and two machines may number their
 // folders alike: only a folder made on this machine is ever taken for an
 // abandoned one (an older mark, which names no machine, never is).
-QByteArray privateFolderMarkText(const struct stat& folder)
+// A kept folder (Keep) bears a mark of its own kind: it holds what the user
+// must not lose, which no clean-up takes, and only its maker's own kind of
+// run takes it up again (TakeKept).
+enum class EPrivateFolderMark { ePlain, eKept };
+
+QByteArray privateFolderMarkText(const struct stat& folder, EPrivateFolderMark kind = EPrivateFolderMark::ePlain)
 {
-    return "quorvel private folder " + QByteArray::number((qulonglong)folder.st_dev) + ' ' +
-           QByteArray::number((qulonglong)folder.st_ino) + ' ' + MachineIdentity() + '\n';
+    return QByteArray(kind == EPrivateFolderMark::ePlain ? "quorvel private folder " : "quorvel kept folder ") +
+           QByteArray::number((qulonglong)folder.st_dev) + ' ' + QByteArray::number((qulonglong)folder.st_ino) + ' ' +
+           MachineIdentity() + '\n';
 }
 
 bool privateFolderWriteMark(int fd, const QByteArray& name, const struct stat& folder)
@@ -228,18 +232,38 @@ bool privateFolderWriteMark(int fd, const QByteArray& name, const struct stat& f
     const int mark = ::openat(fd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (mark < 0)
         return false;
+    NoteSaveStep("mark");
     const QByteArray text = privateFolderMarkText(folder);
     const bool written = ::write(mark, text.constData(), size_t(text.size())) == ssize_t(text.size());
     ::close(mark);
     return written;
 }
 
-bool privateFolderHasMark(int fd, const QByteArray& name, const struct stat& folder)
+// Puts a mark of the kind in place of the one there, in one rename: a run
+// killed meanwhile leaves the one mark or the other, never none.
+bool privateFolderReplaceMark(int fd, const QByteArray& name, const struct stat& folder, EPrivateFolderMark kind)
+{
+    const QByteArray written = name + ".new";
+    ::unlinkat(fd, written.constData(), 0);
+    const int mark = ::openat(fd, written.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (mark < 0)
+        return false;
+    const QByteArray text = privateFolderMarkText(folder, kind);
+    const bool whole = ::write(mark, text.constData(), size_t(text.size())) == ssize_t(text.size()) && ::fsync(mark) == 0;
+    ::close(mark);
+    if (whole && ::renameat(fd, written.constData(), fd, name.constData()) == 0 && ::fsync(fd) == 0)
+        return true;
+    ::unlinkat(fd, written.constData(), 0);
+    return false;
+}
+
+bool privateFolderHasMark(int fd, const QByteArray& name, const struct stat& folder,
+                          EPrivateFolderMark kind = EPrivateFolderMark::ePlain)
 {
     const int mark = ::openat(fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (mark < 0)
         return false;
-    const QByteArray expected = privateFolderMarkText(folder);
+    const QByteArray expected = privateFolderMarkText(folder, kind);
     if (MachineIdentity().isEmpty()) {
         ::close(mark);
         return false;
@@ -265,8 +289,33 @@ bool privateFolderEmpty(int fd, const QByteArray& markName)
     return all && privateFolderRemoveEntry(fd, markName.constData());
 }
 
+// The folder at fd holds nothing, or nothing but the start of its mark: what
+// a run killed between making it and marking it, or between taking its mark
+// and its entry, leaves of it. Nothing in it is anyone's.
+bool privateFolderUnmarkedYet(int fd, const QByteArray& markName, const struct stat& folder)
+{
+    const QList<QByteArray> names = FolderEntryNames(fd, 2);
+    if (names.isEmpty())
+        return true;
+    if (names.size() != 1 || names.first() != markName)
+        return false;
+    const int mark = ::openat(fd, markName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (mark < 0)
+        return false;
+    const QByteArray expected = privateFolderMarkText(folder);
+    struct stat status {};
+    QByteArray text(expected.size() + 1, '\0');
+    ssize_t got = -1;
+    const bool own = ::fstat(mark, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+                     status.st_nlink == 1 && status.st_size < expected.size() &&
+                     (got = ::read(mark, text.data(), size_t(text.size()))) >= 0 && got == status.st_size;
+    ::close(mark);
+    return own && expected.startsWith(text.left(got));
+}
+
 // Removes the folder `name` at parentFd when it is one the program made, its
-// lock free; true when it went.
+// lock free; true when it went. Called with the folder's notes held: no run
+// is making a folder there meanwhile.
 bool privateFolderRemoveAbandoned(int parentFd, const QByteArray& name)
 {
     const int fd = OpenFolderNoFollow(parentFd, name.constData());
@@ -275,9 +324,11 @@ bool privateFolderRemoveAbandoned(int parentFd, const QByteArray& name)
     struct stat status {};
     bool removed = false;
     // A folder without the mark was never the program's, whoever gave it its
-    // name; a living run holds its folder's lock. The mark is looked at
-    // first: a folder being made, not marked yet, is never locked from here.
-    if (::fstat(fd, &status) == 0 && privateFolderIsPrivate(status) && privateFolderHasMark(fd, name, status) &&
+    // name, unless it is the noted one a killed run had made and not yet
+    // marked, or was removing: then it holds nothing. A living run holds its
+    // folder's lock.
+    if (::fstat(fd, &status) == 0 && privateFolderIsPrivate(status) &&
+        (privateFolderHasMark(fd, name, status) || privateFolderUnmarkedYet(fd, name, status)) &&
         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && privateFolderEmpty(fd, name)) {
         removed = RemoveFolderEntryIfSame(parentFd, name.constData(), status.st_dev, status.st_ino);
     }
@@ -285,18 +336,13 @@ bool privateFolderRemoveAbandoned(int parentFd, const QByteArray& name)
     return removed;
 }
 
-// The folder `name` at parentFd still bears the program's mark (a living run's,
-// or one that could not be emptied): its note stays.
-bool privateFolderStillMarked(int parentFd, const QByteArray& name)
+// A folder of this user's that no one else may enter still stands at `name`
+// in parentFd (a living run's, a kept one, or one that could not be
+// emptied): its note stays.
+bool privateFolderStillStands(int parentFd, const QByteArray& name)
 {
-    const int fd = OpenFolderNoFollow(parentFd, name.constData());
-    if (fd < 0)
-        return false;
     struct stat status {};
-    const bool marked = ::fstat(fd, &status) == 0 && privateFolderIsPrivate(status) &&
-                        privateFolderHasMark(fd, name, status);
-    ::close(fd);
-    return marked;
+    return ::fstatat(parentFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && privateFolderIsPrivate(status);
 }
 
 // prefix, anything, and the random letters a PrivateFolder's name ends in.
@@ -358,23 +404,37 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString
             privateFolderUnopenedHook()(madeAt);
         // Opened without following a link and checked on the descriptor: what
         // stands at the name now may be someone else's, or another folder of
-        // this user's moved there. Only the empty folder just made is taken.
+        // this user's moved there. Only the empty folder just made is taken,
+        // when no one else may enter it; its other mode bits (a setgid bit
+        // from its parent) prove nothing.
         const int fd = OpenFolderNoFollow(parentFd, nativeName.constData());
         if (fd < 0 && errno != ELOOP && errno != ENOTDIR && errno != ENOENT && errno != EACCES) {
             error = errno;
+            notes->Drop(nativeName);
             break;
         }
         struct stat status {};
-        if (fd < 0 || ::fstat(fd, &status) != 0 || !privateFolderIsPrivate(status) ||
-            (status.st_mode & 07777) != 0700 || !FolderEntryNames(fd, 1).isEmpty() ||
-            ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool made = fd >= 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) &&
+                          status.st_uid == ::geteuid() && FolderEntryNames(fd, 1).isEmpty();
+        if (made)
+            NoteSaveStep("made");
+        const bool own = made && privateFolderIsPrivate(status);
+        if (!own || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            // An empty folder of this user's at the name just made, that no
+            // run holds, is that folder, open to others all the same (an ACL
+            // or a mode it was given): it goes again. Anything else there is
+            // left to whoever put it.
+            if (made && !own && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                RemoveFolderEntryIfSame(parentFd, nativeName.constData(), status.st_dev, status.st_ino);
             if (fd >= 0)
                 ::close(fd);
-            notes->Drop(nativeName);
+            if (!privateFolderStillStands(parentFd, nativeName))
+                notes->Drop(nativeName);
             ++takeOvers;
             continue;
         }
         const int parentCopy = ::fcntl(parentFd, F_DUPFD_CLOEXEC, 0);
+        NoteSaveStep("lock");
         if (parentCopy < 0 || !privateFolderWriteMark(fd, nativeName, status)) {
             error = errno;
             // The folder just made goes again, while its name still holds it.
@@ -406,10 +466,11 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString
 PrivateFolder::~PrivateFolder()
 {
     // It may have been moved and something else put at its name. A kept one
-    // is no longer the program's to clear.
-    const bool removed = !m_keep && privateFolderEmpty(m_fd, m_name) &&
-                         RemoveFolderEntryIfSame(m_parentFd, m_name.constData(), m_device, m_inode);
-    if (removed || m_keep)
+    // is no longer the program's to clear; its note stays while it stands.
+    const bool emptied = !m_keep && privateFolderEmpty(m_fd, m_name);
+    if (emptied)
+        NoteSaveStep("removal");
+    if (emptied && RemoveFolderEntryIfSame(m_parentFd, m_name.constData(), m_device, m_inode))
         PrivateFolderRegister(m_parentFd).Drop(m_name);
     ::close(m_fd);
     ::close(m_parentFd);
@@ -442,13 +503,14 @@ bool PrivateFolder::Remove(const QString& name) const
     return privateFolderRemoveEntry(m_fd, QFile::encodeName(name).constData());
 }
 
-void PrivateFolder::Keep(bool keep)
+bool PrivateFolder::Keep(bool keep)
 {
-    m_keep = keep;
-    ::unlinkat(m_fd, m_name.constData(), 0);
     struct stat status {};
-    if (!keep && ::fstat(m_fd, &status) == 0 && privateFolderWriteMark(m_fd, m_name, status))
-        PrivateFolderRegister(m_parentFd, true).Note(m_name);
+    if (::fstat(m_fd, &status) != 0 ||
+        !privateFolderReplaceMark(m_fd, m_name, status, keep ? EPrivateFolderMark::eKept : EPrivateFolderMark::ePlain))
+        return false;
+    m_keep = keep;
+    return true;
 }
 
 int PrivateFolder::RemoveAbandoned(const QString& parent, const QString& prefix)
@@ -468,14 +530,44 @@ int PrivateFolder::RemoveAbandoned(int parentFd, const QString& prefix)
     const PrivateFolderRegister notes(parentFd);
     int removed = 0;
     for (const QByteArray& name : notes.Noted()) {
-        if (!privateFolderNameOf(name, nativePrefix))
-            continue;
-        if (privateFolderRemoveAbandoned(parentFd, name))
+        if (privateFolderNameOf(name, nativePrefix) && privateFolderRemoveAbandoned(parentFd, name))
             ++removed;
-        if (!privateFolderStillMarked(parentFd, name))
+        // Whatever its prefix: notes hold only folders that still stand.
+        if (!privateFolderStillStands(parentFd, name))
             notes.Drop(name);
     }
     return removed;
+}
+
+std::vector<std::unique_ptr<PrivateFolder>> PrivateFolder::TakeKept(int parentFd, const QString& parent,
+                                                                    const QString& prefix)
+{
+    std::vector<std::unique_ptr<PrivateFolder>> kept;
+    const QByteArray nativePrefix = QFile::encodeName(prefix);
+    const PrivateFolderRegister notes(parentFd);
+    for (const QByteArray& name : notes.Noted()) {
+        if (!privateFolderNameOf(name, nativePrefix))
+            continue;
+        const int fd = OpenFolderNoFollow(parentFd, name.constData());
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        const int parentCopy = ::fcntl(parentFd, F_DUPFD_CLOEXEC, 0);
+        if (parentCopy < 0 || ::fstat(fd, &status) != 0 || !privateFolderIsPrivate(status) ||
+            !privateFolderHasMark(fd, name, status, EPrivateFolderMark::eKept) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            if (parentCopy >= 0)
+                ::close(parentCopy);
+            continue;
+        }
+        std::unique_ptr<PrivateFolder> folder(new PrivateFolder(fd, parentCopy, name,
+                                                                parent + QLatin1Char('/') + QFile::decodeName(name),
+                                                                (unsigned long long)status.st_dev,
+                                                                (unsigned long long)status.st_ino));
+        folder->m_keep = true;
+        kept.push_back(std::move(folder));
+    }
+    return kept;
 }
 
 bool RemoveFolderContent(int fd)
@@ -546,6 +638,24 @@ QString DescriptorPath(int fd, const QString& name)
 void SetCreatedEntryHook(CreatedEntryHook hook) { privateFolderHook() = std::move(hook); }
 
 void SetUnopenedFolderHook(CreatedEntryHook hook) { privateFolderUnopenedHook() = std::move(hook); }
+
+namespace {
+
+SaveStepHook& privateFolderStepHook()
+{
+    static SaveStepHook hook;
+    return hook;
+}
+
+}  // namespace
+
+void SetSaveStepHook(SaveStepHook hook) { privateFolderStepHook() = std::move(hook); }
+
+void NoteSaveStep(const char* step)
+{
+    if (privateFolderStepHook())
+        privateFolderStepHook()(step);
+}
 
 void NoteCreatedEntry(const QString& path)
 {

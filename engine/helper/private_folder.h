@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Helper {
 
@@ -103,11 +104,13 @@ public:
     // Removes one entry (a folder with all below it), never following a link.
     bool Remove(const QString& name) const;
 
-    // Leaves the folder and its content where it is when it goes, and takes
-    // its mark away: it holds what must not be lost (the user's own files
-    // moved in), which no clean-up may take for something abandoned.
-    // Keep(false) takes that back.
-    void Keep(bool keep = true);
+    // Leaves the folder and its content where it is when it goes, and marks
+    // it as kept: it holds what must not be lost (the user's own files moved
+    // in), which no clean-up may take for something abandoned; a later run
+    // finds it again with TakeKept. Keep(false) takes that back. The mark
+    // changes in one step: a run killed meanwhile leaves the one or the
+    // other. False (and nothing changed) when the mark could not be written.
+    bool Keep(bool keep = true);
 
     // Removes the folders parent + "/" + prefix + "*" + six letters that a
     // PrivateFolder of this user made on this machine (noted in the user's
@@ -116,8 +119,19 @@ public:
     // everything in them, never following a link. The parent is never
     // listed: the cost does not grow with what else it holds. A folder
     // without the mark stays, whatever its name. Returns how many went.
+    // A folder made and noted but killed before its mark was whole, or while
+    // it was being removed, holds nothing (or the start of its mark) and
+    // goes too. The notes of folders no longer standing there are dropped.
     static int RemoveAbandoned(const QString& parent, const QString& prefix);
     static int RemoveAbandoned(int parentFd, const QString& prefix);
+
+    // The folders parent + "/" + prefix + six letters that a PrivateFolder of
+    // this user made on this machine and kept (Keep), which no living one
+    // holds (a run killed while they held the user's files): each locked and
+    // still kept, for the caller to finish what it held and then Keep(false)
+    // it, or leave it for a later run. The parent is never listed.
+    static std::vector<std::unique_ptr<PrivateFolder>> TakeKept(int parentFd, const QString& parent,
+                                                                const QString& prefix);
 
 private:
     PrivateFolder(int fd, int parentFd, const QByteArray& name, const QString& madeAt, unsigned long long device,
@@ -170,5 +184,13 @@ void NoteCreatedEntry(const QString& path);
 // one moment a swap of its name could hand the program a folder not its own.
 // Tests set it; nothing else does.
 void SetUnopenedFolderHook(CreatedEntryHook hook);
+
+// Called at each step of a save where a kill leaves something behind, with
+// the step's name ("made", "lock", "mark", "removal" of a private folder; the
+// project save's own steps). Tests set it to stop a run at that step;
+// nothing else does.
+using SaveStepHook = std::function<void(const char* step)>;
+void SetSaveStepHook(SaveStepHook hook);
+void NoteSaveStep(const char* step);
 
 }  // namespace Helper

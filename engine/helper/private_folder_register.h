@@ -8,7 +8,11 @@
 // The notes live in the user's private folder (~/.cache/quorvel/folders, one
 // folder per machine and one per noted folder, by its device and inode), where
 // no one else can add or take one. A note is only a name: whether the folder
-// there is the program's is still decided by its mark and its lock.
+// there is the program's is still decided by its mark and its lock. Beside
+// each folder of notes a file names the folder they are of; the first note
+// for a folder not noted before takes away the notes of folders that are gone
+// (the folder removed, or each noted one in it), so notes hold only folders
+// that still stand.
 
 #include <QByteArray>
 #include <QList>

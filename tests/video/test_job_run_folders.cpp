@@ -156,6 +156,38 @@ TEST_F(JobRunFolderTest, AStrangerInASharedOutputFolderReachesNothingOfTheSave)
     }
 }
 
+// A team's setgid output folder: the save's own folder made there takes
+// the setgid bit and is still the save's own, as no one else may enter it.
+// The video lands with the folder's group and nothing hidden stays.
+TEST_F(JobRunFolderTest, AVideoSavesIntoASetgidFolder)
+{
+    const QString source = runFolderClip(Work() + "/G.mkv", "1");
+    QTemporaryDir root(testsupport::tempDir() + "/setgid-video-XXXXXX");
+    ASSERT_TRUE(root.isValid());
+    const QString team = root.path() + "/team";
+    const QByteArray teamName = QFile::encodeName(team);
+    // As root the team's group is one the user is not in.
+    const gid_t group = ::geteuid() == 0 ? gid_t(65534) : ::getegid();
+    ASSERT_EQ(::mkdir(teamName.constData(), 0700), 0);
+    ASSERT_EQ(::chown(teamName.constData(), uid_t(-1), group), 0);
+    ASSERT_EQ(::chmod(teamName.constData(), 02775), 0);
+
+    BoxWatcher boxes("Ja");
+    CMovieHandling movie(nullptr);
+    const int result = RunWholeJob(movie, MakeJob(source, team + "/o"), IdentityStep);
+
+    EXPECT_EQ(result, 0) << boxes.Texts().join('\n').toStdString();
+    EXPECT_EQ(QDir(team).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).join(' ')
+                  .toStdString(),
+              "o.mp4");
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(team + "/o.mp4").constData(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_uid, ::geteuid());
+    EXPECT_EQ(status.st_gid, group);
+    EXPECT_EQ(FrameHashes(team + "/o.mp4").size(), 25);
+}
+
 // A save killed with -9 leaves its folder; the next job into the folder
 // removes it, and leaves the folder of a save still going as it is.
 TEST_F(JobRunFolderTest, AKilledSavesFolderGoesWithTheNextJobALivingSavesStays)

@@ -4,7 +4,10 @@
 // A save writes everything into a hidden staging folder beside the project
 // first (a folder of its own, used through its descriptor) and swaps it in
 // only when all of it was written, so a failed save leaves the earlier
-// project as it was. A project file comes from outside:
+// project as it was. Before the swap touches anything outside, the staging
+// folder gets a journal and is kept: a save killed at any step of the swap is
+// completed by the next save or open of the project, so the earlier project
+// or the new one opens, whole. A project file comes from outside:
 // what it says about undo levels is bounded by the folders really there.
 
 #include "gui/mainwindow/project/project_manager.h"
@@ -65,6 +68,8 @@ struct SProjectNames {
     QString folder;
     QString baseName;
     QString dataFolder;
+    QString fileName;
+    QString dataName;
 };
 
 SProjectNames projectNames(const QString& path)
@@ -72,12 +77,17 @@ SProjectNames projectNames(const QString& path)
     SProjectNames names;
     const qsizetype slash = path.lastIndexOf('/');
     names.folder = slash >= 0 ? path.left(slash) : QStringLiteral(".");
-    const QString fileName = path.mid(slash + 1);
-    const qsizetype dot = fileName.lastIndexOf('.');
-    names.baseName = dot >= 0 ? fileName.left(dot) : fileName;
-    names.dataFolder = names.folder + "/" + names.baseName + ".quorveldata";
+    names.fileName = path.mid(slash + 1);
+    const qsizetype dot = names.fileName.lastIndexOf('.');
+    names.baseName = dot >= 0 ? names.fileName.left(dot) : names.fileName;
+    names.dataName = names.baseName + ".quorveldata";
+    names.dataFolder = names.folder + "/" + names.dataName;
     return names;
 }
+
+// The staging folders of the saves of a project; projects of one base name
+// share their data folder, and so this prefix.
+QString stagingPrefix(const SProjectNames& names) { return "." + names.baseName + ".quorvelsave-"; }
 
 QString undoFolderName(int index) { return QString::asprintf("temp%d", index); }
 
@@ -185,6 +195,195 @@ struct SProjectFolder {
     int fd;
 };
 
+// What a save's swap must know to be completed by a later run: the project
+// file it replaces, whether a data folder stood there when it began, and the
+// undo levels it wrote. Written into the staging folder, whole, before the
+// swap begins.
+struct SProjectJournal {
+    QString fileName;
+    bool dataExisted = false;
+    bool withUndo = false;
+    int undoLevel = -1;
+};
+
+const char kProjectJournalName[] = "journal";
+const QByteArray kProjectJournalHead = "quorvel project save 1";
+
+bool writeProjectJournal(const Helper::PrivateFolder& staging, const SProjectJournal& journal)
+{
+    const QByteArray text = kProjectJournalHead + "\nfile " + journal.fileName.toUtf8().toPercentEncoding() +
+                            "\ndata " + QByteArray::number(int(journal.dataExisted)) + "\nundo " +
+                            QByteArray::number(int(journal.withUndo)) + ' ' + QByteArray::number(journal.undoLevel) +
+                            '\n';
+    const int fd = ::openat(staging.Descriptor(), kProjectJournalName,
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool whole = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    return whole && ::fsync(staging.Descriptor()) == 0;
+}
+
+bool readProjectJournal(const Helper::PrivateFolder& staging, const QString& baseName, SProjectJournal* journal)
+{
+    QByteArray text;
+    if (Helper::ReadRegularFile(staging.Path(kProjectJournalName), 4096, &text) != Helper::EReadResult::eRead)
+        return false;
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.size() < 4 || lines[0] != kProjectJournalHead || !lines[1].startsWith("file ") ||
+        !lines[2].startsWith("data ") || !lines[3].startsWith("undo "))
+        return false;
+    journal->fileName = QString::fromUtf8(QByteArray::fromPercentEncoding(lines[1].mid(5)));
+    journal->dataExisted = lines[2].mid(5) == "1";
+    const QList<QByteArray> undo = lines[3].mid(5).split(' ');
+    bool ok = undo.size() == 2;
+    journal->withUndo = ok && undo[0] == "1";
+    journal->undoLevel = ok ? undo[1].toInt(&ok) : -1;
+    // A file of this project's base name in its folder, nothing else.
+    return ok && !journal->fileName.contains('/') && journal->fileName != "." && journal->fileName != ".." &&
+           projectNames(journal->fileName).baseName == baseName;
+}
+
+// What the swap did outside the staging folder, for putting it back.
+struct SProjectSwap {
+    QStringList kept;
+    SProjectEntryId newData;
+    bool dataOut = false;
+};
+
+// The swap of a save whose staging folder holds all it wrote: the earlier
+// data folder moves in as "replaced", what the new one carries over of it
+// moves across, the new data folder moves out in its place, and the project
+// file is replaced by the staged one. Each step looks at what is there: a
+// swap killed at any step is completed by running it again. False with the
+// path to name when a step failed.
+bool finishProjectSwap(int folder, const SProjectNames& names, const Helper::PrivateFolder& staging,
+                       const SProjectJournal& journal, SProjectSwap* swap, QString* failed)
+{
+    const QString stagedData = staging.Path("data");
+    const QString replacedData = staging.Path("replaced");
+    if (isRealFolder(stagedData)) {
+        // The earlier data folder moves into the staging folder first: its
+        // subfolders (undo levels) are sorted there, where no one else can act.
+        if (journal.dataExisted && !isRealFolder(replacedData) &&
+            !(projectEntryId(folder, names.dataName) == SProjectEntryId{})) {
+            const bool moved = staging.MoveIn(names.dataName, "replaced");
+            // What stood at the name when it was moved is what the save
+            // replaces: something else put there since goes back.
+            if (!moved || !isRealFolder(replacedData)) {
+                if (moved)
+                    staging.MoveOut("replaced", names.dataName);
+                *failed = names.folder;
+                return false;
+            }
+        }
+        Helper::NoteSaveStep("replaced");
+        if (isRealFolder(replacedData)) {
+            // Only what an earlier save of the user's wrote is carried over: a
+            // data folder someone else made there, and anything of his or any
+            // link inside the user's, stays behind with the replaced folder.
+            const QStringList earlier =
+                isOwnRealFolder(replacedData)
+                    ? QDir(replacedData).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
+                    : QStringList();
+            QStringList kept;
+            for (const QString& name : earlier) {
+                if (!isOwnRealFolder(replacedData + "/" + name))
+                    continue;
+                if (journal.withUndo && isReplacedUndoFolder(name, replacedData, journal.undoLevel)) {
+                    printf("removeDir: %s\n", qPrintable(names.dataFolder + "/" + name));
+                    continue;
+                }
+                // A participant wrote this folder anew (the RAW module's
+                // "RawModule"), or an earlier run of this swap moved it.
+                if (QFileInfo::exists(stagedData + "/" + name))
+                    continue;
+                kept.append(name);
+            }
+            if (!moveSubfolders(replacedData, stagedData, kept)) {
+                *failed = names.folder;
+                return false;
+            }
+            swap->kept = kept;
+            // A private project stays private: the new data folder and its
+            // files take the modes of the ones they replace.
+            Helper::KeepOlderModes(stagedData, replacedData);
+        }
+        Helper::NoteSaveStep("sorted");
+        swap->newData = projectEntryId(staging.Descriptor(), "data");
+        if (!staging.MoveOut("data", names.dataName)) {
+            *failed = names.folder;
+            return false;
+        }
+        swap->dataOut = true;
+    }
+    Helper::NoteSaveStep("data");
+    // The staged file is copied into the shared replacer's temporary, which
+    // replaces the earlier file in one step and gives it the earlier mode;
+    // the staged one stays until then, for a run that completes this one.
+    const QString stagedFile = staging.Path("project.ini");
+    if (isRealFile(stagedFile)) {
+        const auto replaced = Helper::ReplaceFileThroughTemporary(
+            folder, names.folder, journal.fileName, [&stagedFile](const QByteArray& temporaryName) {
+                QByteArray bytes;
+                if (Helper::ReadRegularFile(stagedFile, Helper::kMaxSettingsFileBytes, &bytes) !=
+                    Helper::EReadResult::eRead)
+                    return false;
+                QFile file(QFile::decodeName(temporaryName));
+                return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+                       file.flush();
+            });
+        if (replaced != Helper::EReplaceResult::eWritten) {
+            *failed = names.folder + "/" + journal.fileName;
+            return false;
+        }
+        Helper::NoteSaveStep("file");
+        staging.Remove("project.ini");
+    }
+    return true;
+}
+
+// Puts back what a swap that failed did: the earlier data folder returns to
+// its name and the staging folder is let go. What cannot be put back stays
+// kept, for the next save or open to complete.
+void restoreProjectSwap(int folder, const SProjectNames& names, Helper::PrivateFolder& staging,
+                        SProjectSwap* swap)
+{
+    // Only the folder this save put there goes back, never what someone else
+    // may have put at its name since.
+    if (swap->dataOut && projectEntryId(folder, names.dataName) == swap->newData &&
+        staging.MoveIn(names.dataName, "data"))
+        swap->dataOut = false;
+    if (swap->dataOut)
+        return;
+    const QString replacedData = staging.Path("replaced");
+    if (isRealFolder(replacedData)) {
+        moveSubfolders(staging.Path("data"), replacedData, swap->kept);
+        if (!staging.MoveOut("replaced", names.dataName))
+            return;
+    }
+    staging.Keep(false);
+}
+
+// Completes the saves of this project (and of any sharing its data folder)
+// that were killed during their swap: the next save or open finds the new
+// project whole, and the earlier data they replaced goes with their folders.
+// One that cannot be completed now stays, for a later run.
+void finishKilledProjectSaves(int folder, const SProjectNames& names)
+{
+    for (const std::unique_ptr<Helper::PrivateFolder>& staging :
+         Helper::PrivateFolder::TakeKept(folder, names.folder, stagingPrefix(names))) {
+        SProjectJournal journal;
+        SProjectSwap swap;
+        QString failed;
+        if (readProjectJournal(*staging, names.baseName, &journal) &&
+            finishProjectSwap(folder, names, *staging, journal, &swap, &failed))
+            staging->Keep(false);
+        else
+            printf("Projekt: unterbrochenes Speichern in %s nicht abgeschlossen\n", qPrintable(staging->MadeAt()));
+    }
+}
+
 void showIncompatible(QWidget* parent, const QString& text)
 {
     HDRMessageBox box(parent, QMessageBox::Warning, QCoreApplication::translate("HDRMainWindow", "Warnung"), text,
@@ -212,6 +411,17 @@ bool CProjectManager::SaveProjectFiles()
         fail(path);
         return false;
     }
+    // Everything below happens in the folder as it is opened now: someone
+    // who swaps its name for a link meanwhile redirects nothing. The staging
+    // folder may sit in a folder others can write: it is used only through
+    // the descriptor it was made with, so a link put at its name redirects
+    // nothing, and only what it holds is removed with it. An earlier save
+    // killed during its swap is completed first.
+    const SProjectFolder folder(names.folder);
+    if (folder.fd >= 0) {
+        finishKilledProjectSaves(folder.fd, names);
+        Helper::PrivateFolder::RemoveAbandoned(folder.fd, ".");
+    }
     const QFileInfo dataInfo(names.dataFolder);
     const bool dataExists = dataInfo.exists() || dataInfo.isSymLink();
     // A data folder that is a file or a link is nothing this save may replace.
@@ -219,19 +429,8 @@ bool CProjectManager::SaveProjectFiles()
         fail(names.folder);
         return false;
     }
-    // Everything below happens in the folder as it is opened now: someone
-    // who swaps its name for a link meanwhile redirects nothing. The staging
-    // folder may sit in a folder others can write: it is used only through
-    // the descriptor it was made with, so a link put at its name redirects
-    // nothing, and only what it holds is removed with it.
-    const SProjectFolder folder(names.folder);
-    const QString dataName = QFileInfo(names.dataFolder).fileName();
-    const QString fileName = QFileInfo(path).fileName();
-    if (folder.fd >= 0)
-        Helper::PrivateFolder::RemoveAbandoned(folder.fd, ".");
     const std::unique_ptr<Helper::PrivateFolder> staging =
-        folder.fd < 0 ? nullptr
-                      : Helper::PrivateFolder::Create(folder.fd, names.folder, "." + names.baseName + ".quorvelsave-");
+        folder.fd < 0 ? nullptr : Helper::PrivateFolder::Create(folder.fd, names.folder, stagingPrefix(names));
     if (!staging || !QDir().mkdir(staging->Path("data"))) {
         fail(path);
         return false;
@@ -287,81 +486,20 @@ bool CProjectManager::SaveProjectFiles()
         }
     }
 
-    // The earlier data folder moves into the staging folder first: its
-    // subfolders (undo levels) are sorted there, where no one else can act.
-    // Its files are replaced by the new ones.
-    const QString replacedData = staging->Path("replaced");
-    QStringList kept;
-    if (dataExists) {
-        // From here on the staging folder may hold the user's earlier data: a
-        // save killed now leaves it to the user, never to a clean-up.
-        staging->Keep();
-        const bool moved = staging->MoveIn(dataName, "replaced");
-        // What stood at the name when it was moved is what the save replaces:
-        // something else put there since goes back.
-        if (!moved || !isRealFolder(replacedData)) {
-            if (!moved || staging->MoveOut("replaced", dataName))
-                staging->Keep(false);
-            fail(names.folder);
-            return false;
-        }
-        // Only what an earlier save of the user's wrote is carried over: a
-        // data folder someone else made there, and anything of his or any
-        // link inside the user's, stays behind with the replaced folder.
-        const QStringList earlier = isOwnRealFolder(replacedData)
-                                        ? QDir(replacedData).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
-                                        : QStringList();
-        for (const QString& name : earlier) {
-            if (!isOwnRealFolder(replacedData + "/" + name))
-                continue;
-            if (withUndo && isReplacedUndoFolder(name, replacedData, m_window.m_iUndoLevel)) {
-                printf("removeDir: %s\n", qPrintable(names.dataFolder + "/" + name));
-                continue;
-            }
-            // A participant wrote this folder anew (the RAW module's "RawModule").
-            if (QFileInfo::exists(stagedData + "/" + name))
-                continue;
-            kept.append(name);
-        }
-    }
-    // Puts the earlier data folder back; when that fails it is kept where it
-    // is rather than removed with the staging folder.
-    const auto restoreEarlier = [&](bool withSubfolders) {
-        if (!dataExists)
-            return;
-        if (withSubfolders)
-            moveSubfolders(stagedData, replacedData, kept);
-        if (staging->MoveOut("replaced", dataName))
-            staging->Keep(false);
-    };
-    if (dataExists && !moveSubfolders(replacedData, stagedData, kept)) {
-        restoreEarlier(false);
-        fail(names.folder);
-        return false;
-    }
-    // A private project stays private: the new data folder and its files
-    // take the modes of the ones they replace.
-    if (dataExists)
-        Helper::KeepOlderModes(stagedData, replacedData);
-    const SProjectEntryId newData = projectEntryId(staging->Descriptor(), "data");
-    if (!staging->MoveOut("data", dataName)) {
-        restoreEarlier(true);
-        fail(names.folder);
-        return false;
-    }
-    // The staged file is renamed into the shared replacer's temporary, which
-    // replaces the earlier file in one step and gives it the earlier mode.
-    const auto replaced = Helper::ReplaceFileThroughTemporary(
-        folder.fd, names.folder, fileName, [&stagedFile](const QByteArray& temporaryName) {
-            return std::rename(QFile::encodeName(stagedFile).constData(), temporaryName.constData()) == 0;
-        });
-    if (replaced != Helper::EReplaceResult::eWritten) {
-        // Only the folder this save put there goes back, never what someone
-        // else may have put at its name since.
-        if (projectEntryId(folder.fd, dataName) == newData)
-            staging->MoveIn(dataName, "data");
-        restoreEarlier(true);
+    // From here on the staging folder may hold the user's earlier data: it is
+    // kept, never a clean-up's, and its journal lets the next save or open
+    // complete a swap killed at any step.
+    const SProjectJournal journal{names.fileName, dataExists, withUndo, m_window.m_iUndoLevel};
+    if (!writeProjectJournal(*staging, journal) || !staging->Keep()) {
         fail(path);
+        return false;
+    }
+    Helper::NoteSaveStep("kept");
+    SProjectSwap swap;
+    QString failed;
+    if (!finishProjectSwap(folder.fd, names, *staging, journal, &swap, &failed)) {
+        restoreProjectSwap(folder.fd, names, *staging, &swap);
+        fail(failed);
         return false;
     }
     // What is left of the earlier data folder is what this save replaced.
@@ -380,6 +518,16 @@ void CProjectManager::LoadProjectFiles()
         m_window.m_strProjectPath.clear();
         m_window.UpdateWindowTitle();
     };
+    // A save of this project killed during its swap is completed first: the
+    // project opens as that save left it, whole. What a save of it killed
+    // before its swap left goes.
+    {
+        const SProjectFolder folder(names.folder);
+        if (folder.fd >= 0) {
+            finishKilledProjectSaves(folder.fd, names);
+            Helper::PrivateFolder::RemoveAbandoned(folder.fd, "." + names.baseName + ".");
+        }
+    }
     // A file the INI reader refuses is as good as a missing one.
     if (!QFileInfo(m_window.m_strProjectPath).isFile() || !QFileInfo(names.dataFolder).isDir()) {
         QMessageBox::warning(&m_window, tr("Warnung"), tr("Projektdateien unvollständig."));

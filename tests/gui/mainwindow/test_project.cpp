@@ -5,6 +5,7 @@
 #include "tests/support/continue_clicker.h"
 #include "tests/support/hostile_files.h"
 
+#include "engine/helper/private_folder.h"
 #include "engine/progress/progress_thread.h"
 #include "gui/progress/progress_window.h"
 #include "engine/settings.h"
@@ -23,7 +24,9 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -35,6 +38,7 @@
 #include <iostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -633,4 +637,91 @@ TEST_F(ProjectTest, AnExampleIsNeverOverwrittenButStillRecovered)
     EXPECT_EQ(Window()->GetProjectPath(), examples + "/1.quorvelProject");
     EXPECT_EQ(readProjectFile(examples + "/1.quorvelProject"), before);
     QDir(QCoreApplication::applicationDirPath() + "/examples").removeRecursively();
+}
+
+// The child of the case below, started by it alone: saves a project with
+// data twice into QUORVEL_KILLED_PROJECT_FOLDER and, in the second save,
+// waits to be killed at its QUORVEL_KILLED_PROJECT_STEP-th step.
+TEST_F(ProjectTest, DISABLED_KilledProjectSaveChild)
+{
+    const QString folder = qEnvironmentVariable("QUORVEL_KILLED_PROJECT_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "a child that AProjectSaveKilledAtAnyStepLeavesAProjectThatOpens starts and kills";
+    // A later run of the same user: the same home.
+    qputenv("HOME", qgetenv("QUORVEL_KILLED_PROJECT_HOME"));
+    m_folder = folder;
+    LoadDocument();
+    ASSERT_EQ(SaveAs("o"), m_folder + "/o.quorvelProject");
+    writeProjectFile(m_folder + "/o.quorveldata/temp0/undo.dat", "level");
+    m_participant->value = 9;
+    Window()->saveProjectAct->setEnabled(true);
+    int steps = qEnvironmentVariableIntValue("QUORVEL_KILLED_PROJECT_STEP");
+    Helper::SetSaveStepHook([&steps](const char* step) {
+        if (--steps != 0)
+            return;
+        std::printf("at %s\n", step);
+        std::fflush(stdout);
+        ::pause();
+    });
+    Window()->saveProject();
+    Helper::SetSaveStepHook({});
+    std::printf("saved\n");
+    std::fflush(stdout);
+}
+
+// A project saved with data, saved again and killed with -9 at each step of
+// that second save in turn: the project opens after every one of them, with
+// the earlier save's values or the new ones and all its data; the open
+// completes or clears what the killed one left, and after the next save too
+// nothing hidden stays.
+TEST_F(ProjectTest, AProjectSaveKilledAtAnyStepLeavesAProjectThatOpens)
+{
+    QStringList stepsSeen;
+    for (int step = 1; step < 100; ++step) {
+        SCOPED_TRACE(step);
+        const QString folder = m_folder + QString("/killed%1").arg(step);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUORVEL_KILLED_PROJECT_FOLDER", folder);
+        environment.insert("QUORVEL_KILLED_PROJECT_STEP", QString::number(step));
+        environment.insert("QUORVEL_KILLED_PROJECT_HOME", qEnvironmentVariable("HOME"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=ProjectTest.DISABLED_KilledProjectSaveChild"});
+        QByteArray said;
+        while (!said.contains("\nat ") && !said.startsWith("at ") && !said.contains("saved\n") &&
+               child.waitForReadyRead(120000))
+            said += child.readAllStandardOutput();
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(60000));
+        if (said.contains("saved\n"))
+            break;
+        const QRegularExpressionMatch at = QRegularExpression("(^|\n)at (\\w+)\n").match(QString::fromUtf8(said));
+        ASSERT_TRUE(at.hasMatch()) << said.toStdString();
+        stepsSeen << at.captured(2);
+
+        const QString path = folder + "/o.quorvelProject";
+        m_participant->value = -1;
+        Window()->saveProjectAct->setEnabled(false);
+        EXPECT_EQ(Open(path).toStdString(), "") << stepsSeen.join(' ').toStdString();
+        EXPECT_EQ(Window()->GetProjectPath(), path);
+        EXPECT_TRUE(m_participant->value == 7 || m_participant->value == 9) << m_participant->value;
+        EXPECT_EQ(readProjectFile(folder + "/o.quorveldata/small.dat"), "small");
+        EXPECT_EQ(readProjectFile(folder + "/o.quorveldata/temp0/undo.dat"), "level");
+        EXPECT_EQ(entriesOf(folder).join(' ').toStdString(), "o.quorvelProject o.quorveldata");
+
+        m_participant->value = 11;
+        Window()->saveProjectAct->setEnabled(true);
+        testsupport::ContinueClicker clicker;
+        Window()->saveProject();
+        EXPECT_FALSE(clicker.log.contains("Dateifehler")) << clicker.log.toStdString();
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Small/value").toInt(), 11);
+        EXPECT_EQ(entriesOf(folder).join(' ').toStdString(), "o.quorvelProject o.quorveldata");
+        EXPECT_EQ(entriesOf(folder + "/o.quorveldata").filter(QRegularExpression("^\\.")).join(' ').toStdString(), "");
+        EXPECT_EQ(readProjectFile(folder + "/o.quorveldata/temp0/undo.dat"), "level");
+    }
+    // The swap's own steps were all among those the save was stopped at.
+    for (const char* step : {"kept", "replaced", "sorted", "data", "file", "removal"})
+        EXPECT_TRUE(stepsSeen.contains(step)) << step << ": " << stepsSeen.join(' ').toStdString();
 }

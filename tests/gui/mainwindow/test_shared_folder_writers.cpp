@@ -665,3 +665,106 @@ TEST_F(SharedFolderWritersTest, WhatAKilledSaveLeftGoesWithTheNextSaveThere)
     EXPECT_TRUE(QFileInfo::exists(lookAlike + "/sub/photo.png"));
     qputenv("XDG_CACHE_HOME", cacheBefore);
 }
+
+// Every writer of the window into a team's setgid folder (whose new folders
+// inherit the setgid bit, and so would the program's own staging folders)
+// and into a setgid home's folder: each saves as anywhere else, its output
+// gets the group the system gives it there, and nothing hidden stays.
+TEST_F(SharedFolderWritersTest, EveryWriterSavesIntoASetgidFolderAndHome)
+{
+    std::vector<quint16> mask(size_t(m_width) * m_height, 40000);
+    const auto image = [this](const QString& path) {
+        return Window()->SaveImageChecked(path, m_picture.data(), 90, false, nullptr, m_width, m_height, nullptr);
+    };
+    const struct {
+        const char* name;
+        const char* file;  // what it writes; empty: a folder of its own in it
+        std::function<bool(const QString& path)> write;
+    } writers[] = {
+        {"result as PNG", "o.png", image},
+        {"result as JPEG", "o.jpg", image},
+        {"mask image", "o.tiff",
+         [&](const QString& path) {
+             m_chosen = path;
+             Window()->SaveMaskImage(m_width, m_height, mask.data());
+             return true;
+         }},
+        {"texture set", "o.tdb", [this](const QString& path) { return Window()->SaveTextureSet(path) == 0; }},
+        {"animation movie", "o.mov", [this](const QString& path) { return SaveWith("mov", path); }},
+        {"stencil export", "o.sec", [this](const QString& path) { return SaveWith("sec", path); }},
+        {"preset export", "o.ini",
+         [](const QString& path) {
+             CPostProcessing chain;
+             chain.SetDisplayName("Mine");
+             return chain.SavePresetAs(path, true);
+         }},
+        {"settings file", "s.ini",
+         [](const QString& path) {
+             return Helper::WriteSettingsFile(path, [](QSettings& settings) { settings.setValue("key", 7); });
+         }},
+        {"project", "o.quorvelProject", [this](const QString& path) { return SaveWith("project", path); }},
+        {"curve file", "o.crv",
+         [](const QString& path) {
+             HDRPositionPicker curve(HDRPositionPicker::Curve, "Kurve", nullptr, 0);
+             SetCurveFileDialogs({}, [path](const QString&, const QString&, const QString&) { return path; });
+             curve.curveButton(4)->click();
+             SetCurveFileDialogs({}, {});
+             return QSettings(path, QSettings::IniFormat).contains("x1");
+         }},
+        {"colour layers", "o.cml",
+         [](const QString& path) {
+             ColorModule::CColorModule module(nullptr);
+             GUI::SetSaveFileDialog([path](QWidget*, const QString&, const QString&, const QString&,
+                                           QFileDialog::Options) { return path; });
+             QMetaObject::invokeMethod(module.GetColorControls(), "OnSaveLayerSettings");
+             GUI::SetSaveFileDialog({});
+             return QSettings(path, QSettings::IniFormat).contains("Layer");
+         }},
+        {"web animation page", "",
+         [this](const QString& folder) {
+             m_chosen = folder;
+             Window()->SaveWebAnimation(80, "A", "T");
+             // Opened, or (where the group may rename in the folder) named.
+             const QStringList made = QDir(folder).entryList({"*_html_*"}, QDir::Dirs);
+             return made.size() == 1 && sharedWritersRead(folder + "/" + made.first() + "/Web.html").contains("FP13");
+         }},
+    };
+    // As root the team's group is one the user is not in.
+    const gid_t team = ::geteuid() == 0 ? gid_t(65534) : ::getegid();
+    for (const bool home : {false, true}) {
+        for (const auto& writer : writers) {
+            SCOPED_TRACE(testing::Message() << (home ? "setgid home, " : "setgid folder, ") << writer.name);
+            QTemporaryDir root(testsupport::tempDir() + "/setgid-XXXXXX");
+            ASSERT_TRUE(root.isValid());
+            const QString top = root.path() + (home ? "/home" : "/team");
+            const QByteArray topName = QFile::encodeName(top);
+            ASSERT_EQ(::mkdir(topName.constData(), 0700), 0);
+            ASSERT_EQ(::chown(topName.constData(), uid_t(-1), team), 0);
+            ASSERT_EQ(::chmod(topName.constData(), home ? 02755 : 02775), 0);
+            // A setgid home's settings folder is made 0700 and takes the bit.
+            const QString folder = home ? top + "/Quorvel 1" : top;
+            if (home)
+                ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+            const QString target = QString(writer.file).isEmpty() ? folder : folder + "/" + writer.file;
+            testsupport::ContinueClicker clicker;
+            QString box;
+            testsupport::AnswerNextModalWindowOf("QMessageBox", "OK", [&box](QWidget* shown) {
+                box = static_cast<QMessageBox*>(shown)->text();
+            });
+            EXPECT_TRUE(writer.write(target));
+            testsupport::CancelModalBoxAnswers();
+            EXPECT_TRUE(box.isEmpty()) << box.toStdString();
+            EXPECT_FALSE(clicker.log.contains("Dateifehler")) << clicker.log.toStdString();
+            const QStringList left =
+                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            EXPECT_TRUE(left.filter(QRegularExpression("^\\.")).isEmpty()) << left.join(' ').toStdString();
+            EXPECT_FALSE(left.isEmpty());
+            for (const QString& name : left) {
+                struct stat status {};
+                ASSERT_EQ(::lstat(QFile::encodeName(folder + "/" + name).constData(), &status), 0);
+                EXPECT_EQ(status.st_uid, ::geteuid()) << name.toStdString();
+                EXPECT_EQ(status.st_gid, team) << name.toStdString();
+            }
+        }
+    }
+}
