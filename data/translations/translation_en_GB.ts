@@ -3938,6 +3938,19 @@ Evening out the brightness removes slow changes of light across the picture, suc
     </message>
 </context>
 <context>
+    <name>GUI::SaveDialog</name>
+    <message>
+        <source>Ein Dateiname mit Anführungszeichen (&quot;) kann hier nicht gespeichert werden: Der Dialog liest Text zwischen Anführungszeichen als Liste mehrerer Namen. Bitte einen Namen ohne Anführungszeichen eingeben:
+%1</source>
+        <translation>A file name with double quotes (&quot;) cannot be saved here: the dialog reads text between double quotes as a list of several names. Please enter a name without double quotes:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>HDRAboutWindow</name>
     <message>
         <source>Über dieses Programm</source>

@@ -3938,6 +3938,19 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     </message>
 </context>
 <context>
+    <name>GUI::SaveDialog</name>
+    <message>
+        <source>Ein Dateiname mit Anführungszeichen (&quot;) kann hier nicht gespeichert werden: Der Dialog liest Text zwischen Anführungszeichen als Liste mehrerer Namen. Bitte einen Namen ohne Anführungszeichen eingeben:
+%1</source>
+        <translation>Un nom de fichier contenant des guillemets (&quot;) ne peut pas être enregistré ici : la boîte de dialogue lit le texte entre guillemets comme une liste de plusieurs noms. Veuillez saisir un nom sans guillemets :
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>HDRAboutWindow</name>
     <message>
         <source>Über dieses Programm</source>
