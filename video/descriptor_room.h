@@ -8,13 +8,17 @@
 
 #include <sys/resource.h>
 
-// What starting one tool takes in this process, at the moment of its start.
+// What starting one tool takes in this process, at the moment of its start
+// (measured: eight).
 inline constexpr int kToolStartDescriptors = 8;
 // What a running tool keeps in this process: its pipe and the watch on its end.
 inline constexpr int kToolRunDescriptors = 2;
+// What a save holds beside its tools: its own folder, the folder's lock and
+// the check of its source.
+inline constexpr int kSaveOwnDescriptors = 3;
 // What ffmpeg opens beside its inputs and output: its three standard
-// streams, its libraries' own and a little room.
-inline constexpr int kToolOwnDescriptors = 12;
+// streams and a little room (measured: four in all).
+inline constexpr int kToolOwnDescriptors = 8;
 
 // The soft limit on open files; RLIM_INFINITY when there is none.
 rlim_t DescriptorLimit();

@@ -372,10 +372,12 @@ QString CMovieHandling::TooFewFilesRefusal(const SJobDesc& job, int tracks) cons
     // The mux opens the video, every track, the source (and a converted
     // copy of it) and the output at once, under the same limit.
     const rlim_t mux = rlim_t(tracks + 4 + kToolOwnDescriptors);
-    // Here the pass's two tools, one starting while the other runs; the
-    // copies wait for each other when there is no room for more.
+    // Here the save's own, and the pass's two tools, one starting while the
+    // other runs; the copies wait for each other when there is no room for
+    // more, and start once the pass has ended.
     const int open = OpenDescriptors();
-    const rlim_t here = rlim_t(std::max(open, 0) + kToolStartDescriptors + kToolRunDescriptors);
+    const rlim_t here =
+        rlim_t(std::max(open, 0) + kSaveOwnDescriptors + kToolStartDescriptors + kToolRunDescriptors);
     if (limit >= std::max(mux, here))
         return QString();
     VideoLog(QString("CMovieHandling::TooFewFilesRefusal() -> Limit %1, open %2, %3 track(s).")
