@@ -150,7 +150,7 @@ bool CMovieHandling::ExtractAudio(const SJobDesc& job)
         if (m_AudioExtraction.Wait(run))
             ++written;
         else if (m_AudioExtraction.StartFailed(run))
-            unstarted = true;
+            unstarted = unstarted || FreeDescriptors() < kToolStartDescriptors;
         else if (!m_bAbort)
             FoundNoRoom(m_AudioExtraction.ReportedNoSpace(run), job);
         if (m_pProgressThread)
