@@ -202,6 +202,8 @@ int main(int argc, char** argv)
                   << std::endl;
         return 1;
     }
+    // More where the system allows: a save runs its tools side by side.
+    RaiseStartRoom(RLIMIT_NOFILE, kDescriptorsWanted);
     rlim_t addressSpace = 0;
     const rlim_t addressSpaceNeeded = AddressSpaceNeeded();
     if (!EnsureStartRoom(RLIMIT_AS, addressSpaceNeeded, &addressSpace)) {

@@ -19,6 +19,15 @@ bool EnsureStartRoom(int resource, rlim_t needed, rlim_t* limit)
     return false;
 }
 
+void RaiseStartRoom(int resource, rlim_t wanted)
+{
+    rlimit current {};
+    if (::getrlimit(resource, &current) != 0 || current.rlim_cur == RLIM_INFINITY || current.rlim_cur >= wanted)
+        return;
+    current.rlim_cur = current.rlim_max == RLIM_INFINITY ? wanted : std::min(current.rlim_max, wanted);
+    ::setrlimit(resource, &current);
+}
+
 void HoldAllocatorArenas()
 {
     // Threads beyond them share the arenas, as they would once no further

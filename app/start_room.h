@@ -12,6 +12,11 @@
 // thread's wake-up pipe or tool pipe fails.
 inline constexpr rlim_t kDescriptorsNeeded = 32;
 
+// Open files a start takes where the hard limit allows: a video save starts
+// a tool for each of its sound tracks while the frames pass, and each keeps
+// a few. The usual soft limit of 1024 is plenty; a lower one is raised.
+inline constexpr rlim_t kDescriptorsWanted = 1024;
+
 // Address space (ulimit -v): what a start that loads and shows a full-HD
 // picture takes, with room for a later load's threads and buffers. Measured
 // on eight processors with the allocator's arenas held
@@ -29,6 +34,10 @@ rlim_t AddressSpaceNeeded();
 // where it is lower and the hard limit allows. False when it stays lower;
 // `limit` then gets it.
 bool EnsureStartRoom(int resource, rlim_t needed, rlim_t* limit);
+
+// Raises the soft limit of `resource` towards `wanted`, as far as the hard
+// limit allows; never lowers it.
+void RaiseStartRoom(int resource, rlim_t wanted);
 
 // Under a capped address space, holds the memory allocator to a few arenas:
 // it reserves 64 MiB of address space for each (up to eight a processor,

@@ -1,6 +1,7 @@
 #include "video/audio_extraction.h"
 
 #include "video/tool_bin.h"
+#include "video/video_log.h"
 
 CAudioExtraction::CAudioExtraction() = default;
 
@@ -9,13 +10,18 @@ CAudioExtraction::~CAudioExtraction()
     Clear();
 }
 
-bool CAudioExtraction::Start(int slot, const QStringList& arguments)
+bool CAudioExtraction::StartRun(SRun& run)
 {
-    auto tool = std::make_unique<CFFmpegBin>(nullptr);
-    if (!tool->Start(arguments, false, false))
-        return false;
-    m_Runs.push_back(SRun{slot, std::move(tool)});
-    return true;
+    run.started = run.tool->Start(run.arguments, false, false);
+    if (!run.started)
+        VideoLog(QString("CAudioExtraction::StartRun() -> Stream%1 did not start.").arg(run.slot));
+    return run.started;
+}
+
+bool CAudioExtraction::Add(int slot, const QStringList& arguments, bool now)
+{
+    m_Runs.push_back(SRun{slot, arguments, std::make_unique<CFFmpegBin>(nullptr)});
+    return now && StartRun(m_Runs.back());
 }
 
 int CAudioExtraction::Slot(int run) const
@@ -25,11 +31,20 @@ int CAudioExtraction::Slot(int run) const
 
 bool CAudioExtraction::Wait(int run)
 {
-    if (run < 0 || run >= Runs())
+    if (run < 0 || run >= Runs() || m_bKilled)
         return false;
-    CFFmpegBin& tool = *m_Runs[size_t(run)].tool;
-    tool.WaitForFinished();
-    return tool.FinishedOk();
+    SRun& kept = m_Runs[size_t(run)];
+    if (!kept.started && !StartRun(kept)) {
+        kept.startFailed = true;
+        return false;
+    }
+    kept.tool->WaitForFinished();
+    return kept.tool->FinishedOk();
+}
+
+bool CAudioExtraction::StartFailed(int run) const
+{
+    return run >= 0 && run < Runs() && m_Runs[size_t(run)].startFailed;
 }
 
 bool CAudioExtraction::ReportedNoSpace(int run) const
@@ -39,6 +54,7 @@ bool CAudioExtraction::ReportedNoSpace(int run) const
 
 void CAudioExtraction::Kill()
 {
+    m_bKilled = true;
     for (SRun& run : m_Runs)
         run.tool->Kill();
 }
@@ -47,4 +63,5 @@ void CAudioExtraction::Clear()
 {
     Kill();
     m_Runs.clear();
+    m_bKilled = false;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 // The audio streams of a movie copied into their slot files by one ffmpeg
-// run each, all started at once and collected later, so that they run while
-// the video pass works. Everything here runs in the GUI thread; waiting
-// processes pending events (the stop button stays live).
+// run each, started at once where the open files allow and collected later,
+// so that they run while the video pass works; a run for which there is no
+// room then starts when it is waited for, after those before it have ended.
+// Everything here runs in the GUI thread; waiting processes pending events
+// (the stop button stays live).
 
 #include <QStringList>
 
@@ -21,17 +23,21 @@ public:
     CAudioExtraction(const CAudioExtraction&) = delete;
     CAudioExtraction& operator=(const CAudioExtraction&) = delete;
 
-    // Starts the run that writes `slot`; false when ffmpeg is missing or
-    // does not start (the run is then not kept).
-    bool Start(int slot, const QStringList& arguments);
+    // Keeps the run that writes `slot` and starts it now when `now` is set;
+    // a run that is not started now, or whose start fails, starts when it
+    // is waited for. False when it did not start now.
+    bool Add(int slot, const QStringList& arguments, bool now);
     int Runs() const { return int(m_Runs.size()); }
     int Slot(int run) const;
-    // Waits until the run has ended: true when it ended with exit code 0.
+    // Starts the run when it has not started yet, and waits until it has
+    // ended: true when it ended with exit code 0.
     bool Wait(int run);
+    // Whether the run could not be started even when it was waited for.
+    bool StartFailed(int run) const;
     // Whether the run said that its disk was full.
     bool ReportedNoSpace(int run) const;
     // Kills every run still going; they are kept (Wait() returns false for
-    // them) until Clear().
+    // them, and starts none that has not started) until Clear().
     void Kill();
     // Kills every run still going and forgets them all.
     void Clear();
@@ -40,7 +46,12 @@ private:
     struct SRun
     {
         int slot;
+        QStringList arguments;
         std::unique_ptr<CFFmpegBin> tool;
+        bool started = false;
+        bool startFailed = false;
     };
+    bool StartRun(SRun& run);
     std::vector<SRun> m_Runs;
+    bool m_bKilled = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/helper/helper_files.h"
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
+#include "video/descriptor_room.h"
 #include "video/tool_bin.h"
 #include "video/video_log.h"
 
@@ -16,6 +17,10 @@ namespace {
 
 // Audio slots that the mux takes; the job refuses sources with more streams.
 const int kAudioSlots = 8;
+
+// What the video pass beside the copies still opens: its two tools, one
+// starting while the other runs, the frame threads and the source's check.
+const int kVideoPassDescriptors = kToolStartDescriptors + kToolRunDescriptors + 4;
 
 QString audioThreadCount()
 {
@@ -63,11 +68,13 @@ int CMovieHandling::ProcessAudio(const SJobDesc& job, bool muxLater)
     }
 
     // Without sound the processed video itself goes on; after a stop nothing
-    // does, nor on a full disk: that would hand over a movie without its
-    // sound as done.
-    if (m_bAbort || m_bOutputDiskFull) {
+    // does, nor on a full disk or with tracks lost: that would hand over a
+    // movie without its sound as done.
+    if (m_bAbort || m_bOutputDiskFull || m_eLastRefusal != eREFUSAL_NONE) {
         m_bMuxPending = false;
-        VideoLog(m_bAbort ? "CMovieHandling::ProcessAudio() -> Aborted." : "CMovieHandling::ProcessAudio() -> No room.");
+        VideoLog(m_bAbort             ? "CMovieHandling::ProcessAudio() -> Aborted."
+                 : m_bOutputDiskFull ? "CMovieHandling::ProcessAudio() -> No room."
+                                     : "CMovieHandling::ProcessAudio() -> Tracks lost.");
         return 2;
     }
     if (!m_bMuxPending && !Helper::FileExists(rawMovie)) {
@@ -122,7 +129,11 @@ bool CMovieHandling::StartAudioExtraction(const SJobDesc& job)
         if (target == QLatin1String("mp3"))
             arguments << "-write_xing" << "0";
         arguments << "-y" << slot;
-        m_AudioExtraction.Start(j, arguments);
+        // Short of open files a copy waits for those before it; the pass
+        // keeps what it needs.
+        const bool now = FreeDescriptors() >= kVideoPassDescriptors + kToolStartDescriptors;
+        if (!m_AudioExtraction.Add(j, arguments, now))
+            VideoLog(QString("CMovieHandling::ExtractAudio() -> Stream%1 starts later.").arg(j));
     }
     return m_AudioExtraction.Runs() > 0;
 }
@@ -132,10 +143,14 @@ bool CMovieHandling::ExtractAudio(const SJobDesc& job)
     // Started alongside the video pass, or now.
     if (m_AudioExtraction.Runs() == 0 && !StartAudioExtraction(job) && m_iAudioSourceStreams == 0)
         return false;
+    const int tracks = m_AudioExtraction.Runs();
     int written = 0;
-    for (int run = 0; run < m_AudioExtraction.Runs(); ++run) {
+    bool unstarted = false;
+    for (int run = 0; run < tracks; ++run) {
         if (m_AudioExtraction.Wait(run))
             ++written;
+        else if (m_AudioExtraction.StartFailed(run))
+            unstarted = unstarted || FreeDescriptors() < kToolStartDescriptors;
         else if (!m_bAbort)
             FoundNoRoom(m_AudioExtraction.ReportedNoSpace(run), job);
         if (m_pProgressThread)
@@ -144,8 +159,21 @@ bool CMovieHandling::ExtractAudio(const SJobDesc& job)
     m_AudioExtraction.Clear();
     if (m_pProgressThread)
         ProgressSetValue(CATEGORY_VIDEOAUDIO, 0.5f);
-    VideoLog(QString("CMovieHandling::ExtractAudio() -> Found %1 Stream(s).").arg(written));
-    return written > 0;
+    VideoLog(QString("CMovieHandling::ExtractAudio() -> Found %1 of %2 Stream(s).").arg(written).arg(tracks));
+    // Every track goes in, or the save fails and says why; a source whose
+    // sound cannot be read at all is saved without it, with a notice.
+    if (written < tracks && !m_bAbort && !m_bOutputDiskFull && m_eLastRefusal == eREFUSAL_NONE) {
+        if (unstarted)
+            RefuseJob(eREFUSAL_TOO_FEW_FILES, TooFewFilesText(tracks));
+        else if (written > 0)
+            RefuseJob(eREFUSAL_OUTPUT_FAILED,
+                      tr("Nur %1 von %2 Tonspuren der Quelle konnten übernommen werden; das Video wurde nicht "
+                         "gespeichert:\n%3")
+                          .arg(written)
+                          .arg(tracks)
+                          .arg(job.m_SrcDesc.m_strPath));
+    }
+    return written > 0 && written == tracks;
 }
 
 bool CMovieHandling::CombineVideoAudio(const SJobDesc& job)
@@ -170,9 +198,12 @@ bool CMovieHandling::MuxMovie(const SJobDesc& job, const SMuxParts& parts)
 
     if (!m_pFFmpeg->BinExists())
         return false;
-    if (m_pFFmpeg->Start(arguments, true, false) && m_pFFmpeg->FinishedOk())
+    const bool started = m_pFFmpeg->Start(arguments, true, false);
+    if (started && m_pFFmpeg->FinishedOk())
         return true;
-    if (!m_bAbort)
+    if (!started && !m_bAbort && m_eLastRefusal == eREFUSAL_NONE && FreeDescriptors() < kToolStartDescriptors)
+        RefuseJob(eREFUSAL_TOO_FEW_FILES, TooFewFilesText(parts.inputCount - 1));
+    else if (!m_bAbort)
         FoundNoRoom(m_pFFmpeg->ReportedNoSpace(), job);
     Helper::RemoveFileIfExists(rawMovie);
     VideoLog("CMovieHandling::CombineVideoAudio() -> ");
@@ -185,7 +216,7 @@ void CMovieHandling::MuxPendingAudio(const SJobDesc& job, const SMuxParts& parts
     if (m_bAbort)
         return;
     const QString rawMovie = GetTmpRawMoviePath(job);
-    if (MuxMovie(job, parts) || Helper::FileExists(rawMovie) || m_bOutputDiskFull)
+    if (MuxMovie(job, parts) || Helper::FileExists(rawMovie) || m_bOutputDiskFull || m_eLastRefusal != eREFUSAL_NONE)
         return;
     NoteSoundLost(job);
     QFile::rename(GetTmpVideoStreamPath(job), rawMovie);

@@ -130,7 +130,9 @@ public:
         // The encoder or a later step could not write the output.
         eREFUSAL_OUTPUT_FAILED,
         // No folder of this user's own for the probe results and frames.
-        eREFUSAL_NO_TEMP_FOLDER
+        eREFUSAL_NO_TEMP_FOLDER,
+        // Allowed too few open files to write every sound track.
+        eREFUSAL_TOO_FEW_FILES
     };
     EJobRefusal LastRefusal() const { return m_eLastRefusal; }
     QString LastRefusalMessage() const { return m_strLastRefusalMessage; }
@@ -201,8 +203,10 @@ public:
     int GetMetric(const QStringList& arguments, const QString& resultFile);
     // Starts `program` with the arguments joined to this program by a pipe:
     // mode "rb" reads its standard output, "wb" writes its standard input.
-    // Null when it cannot start.
-    std::unique_ptr<CToolPipe> OpenPipe(const QString& program, const QStringList& arguments, const QString& mode);
+    // Null when it cannot start. With `errorFile` set the tool's standard
+    // error goes there.
+    std::unique_ptr<CToolPipe> OpenPipe(const QString& program, const QStringList& arguments, const QString& mode,
+                                        const QString& errorFile = QString());
     bool IsWorking() const;
     bool IsWorking2() const;
     static QString IntToString(int value);
@@ -496,6 +500,14 @@ private:
     bool FoundNoRoom(bool toolSaidSo, const SJobDesc& job);
     // The refusal's text for a full disk under the output's folder.
     static QString FullDiskText(const QString& folder);
+    // The refusal's text for a process allowed too few open files to write
+    // `tracks` sound tracks.
+    static QString TooFewFilesText(int tracks);
+    // Before any work: whether the open files this process and its tools may
+    // have are too few for a save of `tracks` sound tracks (one tool at a
+    // time beside the pass, the mux with every track at once); the refusal's
+    // text then, else empty.
+    QString TooFewFilesRefusal(const SJobDesc& job, int tracks) const;
     // The share of `total` that `read` is, in whole percent rounded down:
     // 100 only for the whole.
     static int ReadPercent(double read, double total);
@@ -600,7 +612,16 @@ private:
         int written = 0;
         bool encoded = false;
         QString rate;
+        // A tool of the pass, or the pass itself, found no memory.
+        bool outOfMemory = false;
     };
+    // Where a tool of the video pass writes its errors ("Decoder",
+    // "Encoder"), in this object's own folder; empty when there is none.
+    QString PassToolErrorsPath(const char* tool) const;
+    // Whether a tool's errors say that it found no memory; removes the file.
+    static bool ToolFoundNoMemory(const QString& errorsPath);
+    // The refusal's text for a save that ran out of memory.
+    QString OutOfMemoryText(const SJobDesc& job) const;
     SPassCounts m_PassCounts;
     // The source as the job found it when it began, and its content's hash,
     // read beside the run.

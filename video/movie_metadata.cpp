@@ -111,7 +111,7 @@ int CMovieHandling::ProcessMetadata(const SJobDesc& job)
                     VideoLog("CMovieHandling::ProcessMetadata() -> Aborted.");
                 else if (m_bOutputDiskFull)
                     VideoLog("CMovieHandling::ProcessMetadata() -> No room.");
-                return m_bAbort || m_bOutputDiskFull;
+                return m_bAbort || m_bOutputDiskFull || m_eLastRefusal != eREFUSAL_NONE;
             };
             bool included = muxPending && run(&muxParts);
             if (ended())
@@ -135,7 +135,7 @@ int CMovieHandling::ProcessMetadata(const SJobDesc& job)
         if (!Helper::FileExists(staged) && !m_bAbort) {
             if (muxPending && !Helper::FileExists(rawMovie))
                 MuxPendingAudio(job, muxParts);
-            if (m_bOutputDiskFull)
+            if (m_bOutputDiskFull || m_eLastRefusal != eREFUSAL_NONE)
                 return finish();
             QFile::rename(rawMovie, staged);
             VideoLog("CMovieHandling::ProcessMetadata() -> Metadata have been skipped.");

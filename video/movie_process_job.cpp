@@ -6,6 +6,7 @@
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
+#include "video/descriptor_room.h"
 #include "video/movie_handling_host.h"
 #include "video/source_fingerprint.h"
 #include "video/tool_bin.h"
@@ -279,10 +280,17 @@ void CMovieHandling::ExplainFailedStep(const SJobDesc& job, EJobStep step)
     if (step == eSTEP_OUTPUT || !pass.encoded) {
         if (OutputDiskFull(job))
             RefuseJob(eREFUSAL_OUTPUT_FAILED, FullDiskText(folder));
+        else if (pass.outOfMemory)
+            RefuseJob(eREFUSAL_OUTPUT_FAILED, OutOfMemoryText(job));
         else
             RefuseJob(eREFUSAL_OUTPUT_FAILED,
                       tr("Das Ergebnis konnte nicht geschrieben werden. Ist auf dem Datenträger noch Platz?\n%1")
                           .arg(GetDstFilePath(job)));
+        return;
+    }
+    // A decoder or a pass that found no memory read less than it could.
+    if (step == eSTEP_VIDEO && pass.outOfMemory) {
+        RefuseJob(eREFUSAL_OUTPUT_FAILED, OutOfMemoryText(job));
         return;
     }
     const double fps = RationalToFloat(pass.rate);
@@ -338,6 +346,45 @@ QString CMovieHandling::FullDiskText(const QString& folder)
     return tr("Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen "
               "Ordner wählen:\n%1")
         .arg(folder);
+}
+
+QString CMovieHandling::OutOfMemoryText(const SJobDesc& job) const
+{
+    return tr("Das Video wurde nicht gespeichert: Der Arbeitsspeicher reichte nicht aus, ffmpeg konnte keinen "
+              "Speicher mehr belegen. Bitte andere Programme schließen oder eine kleinere Zielgröße wählen:\n%1")
+        .arg(GetDstFilePath(job));
+}
+
+QString CMovieHandling::TooFewFilesText(int tracks)
+{
+    return tr("Das Video wurde nicht gespeichert: Das Programm darf nur %1 Dateien zugleich offen halten (ulimit "
+              "-n), zu wenige, um alle %2 Tonspuren der Quelle zu übernehmen. Bitte die Grenze erhöhen und erneut "
+              "speichern.")
+        .arg(qulonglong(DescriptorLimit()))
+        .arg(tracks);
+}
+
+QString CMovieHandling::TooFewFilesRefusal(const SJobDesc& job, int tracks) const
+{
+    const rlim_t limit = DescriptorLimit();
+    if (!job.m_DstDesc.m_PersistentSettings.bCopyAudio || tracks < 1 || limit == RLIM_INFINITY)
+        return QString();
+    // The mux opens the video, every track, the source (and a converted
+    // copy of it) and the output at once, under the same limit.
+    const rlim_t mux = rlim_t(tracks + 4 + kToolOwnDescriptors);
+    // Here the save's own, and the pass's two tools, one starting while the
+    // other runs; the copies wait for each other when there is no room for
+    // more, and start once the pass has ended.
+    const int open = OpenDescriptors();
+    const rlim_t here =
+        rlim_t(std::max(open, 0) + kSaveOwnDescriptors + kToolStartDescriptors + kToolRunDescriptors);
+    if (limit >= std::max(mux, here))
+        return QString();
+    VideoLog(QString("CMovieHandling::TooFewFilesRefusal() -> Limit %1, open %2, %3 track(s).")
+                 .arg(qulonglong(limit))
+                 .arg(open)
+                 .arg(tracks));
+    return TooFewFilesText(tracks);
 }
 
 void CMovieHandling::NoteSoundLost(const SJobDesc& job)
@@ -453,6 +500,9 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
     } else if (audioStreams < 0 || audioStreams > 8) {
         VideoLog(QString("CMovieHandling::ProcessJob() -> Only %1 - %2 audio streams are supported.").arg(0).arg(8));
         ShowErrorCode("0201");
+    } else if (!(refusalText = TooFewFilesRefusal(job, audioStreams)).isEmpty()) {
+        // Found now, not after every frame has been worked on.
+        RefuseJob(eREFUSAL_TOO_FEW_FILES, refusalText);
     } else if (!MakeRunFolder(&refusalText)) {
         // The folder was writable a moment ago: the reason says what happened.
         RefuseJob(eREFUSAL_DESTINATION_UNWRITABLE,

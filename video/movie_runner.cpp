@@ -22,7 +22,7 @@ int CMovieHandling::GetMetric(const QStringList& arguments, const QString& resul
 }
 
 std::unique_ptr<CToolPipe> CMovieHandling::OpenPipe(const QString& program, const QStringList& arguments,
-                                                    const QString& mode)
+                                                    const QString& mode, const QString& errorFile)
 {
     // Shown for the log only; the tool gets the list itself, never a shell line.
     QStringList shown;
@@ -40,7 +40,7 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenPipe(const QString& program, cons
         return nullptr;
 
     auto pipe = std::make_unique<CToolPipe>();
-    if (!pipe->Open(program, arguments, pipeMode))
+    if (!pipe->Open(program, arguments, pipeMode, errorFile))
         return nullptr;
     VideoLog(QString("CMovieHandling::OpenPipe() -> File position: %1").arg(pipe->Position()));
     return pipe;

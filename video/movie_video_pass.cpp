@@ -16,6 +16,7 @@
 #include "video/video_log.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 #include <QThread>
 
@@ -55,6 +56,36 @@ QString megabytes(qint64 bytes)
 
 }  // namespace
 
+QString CMovieHandling::PassToolErrorsPath(const char* tool) const
+{
+    const QString folder = OwnTempFolder();
+    return folder.isEmpty() ? QString() : folder + "/" + m_strProgramId + "_Tmp_" + tool + "Errors.txt";
+}
+
+bool CMovieHandling::ToolFoundNoMemory(const QString& errorsPath)
+{
+    if (errorsPath.isEmpty())
+        return false;
+    QFile file(errorsPath);
+    QByteArray said;
+    // The tail holds the last words; a tool that repeats itself says little else.
+    if (file.open(QIODevice::ReadOnly)) {
+        if (file.size() > 65536)
+            file.seek(file.size() - 65536);
+        said = file.read(65536);
+        file.close();
+    }
+    file.remove();
+    // ffmpeg's words for ENOMEM, and its encoders' own for a failed allocation.
+    static const char* const kNoMemory[] = {"Cannot allocate memory", "Out of memory", "out of memory",
+                                            "malloc of size", "Failed to allocate", "failed to allocate"};
+    for (const char* words : kNoMemory) {
+        if (said.contains(words))
+            return true;
+    }
+    return false;
+}
+
 QString CMovieHandling::FpsToRateString(float fps)
 {
     // Single precision on purpose: 29.97f x 100 is 2997 in float, 2996.99...
@@ -89,7 +120,7 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, con
     std::unique_ptr<CToolPipe> pipe;
     if (!rate.isEmpty() && m_pFFmpeg->BinExists()) {
         const QString source = GetSrcPath(job.m_SrcDesc, true);
-        QStringList arguments = {"-threads", videoPassThreadCount(), "-v", "quiet", "-i", ToolPath(source),
+        QStringList arguments = {"-threads", videoPassThreadCount(), "-v", "error", "-i", ToolPath(source),
                                  "-f", "image2pipe"};
         // At the source's own rate every frame of an evenly timed source
         // passes once: a fixed output rate would repeat a picture where the
@@ -109,7 +140,7 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, con
         } else
             arguments << "-vf" << FrameTimesFilter(source, rate);
         arguments << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
-        pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "rb");
+        pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "rb", PassToolErrorsPath("Decoder"));
     }
     VideoLog("CMovieHandling::OpenReadPipe(): " + pipeAddress(pipe.get()));
     return pipe;
@@ -132,12 +163,12 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenWritePipe(const SJobDesc& job, co
     const QSize size = DstFrameSize(job);
     const QString output = GetTmpVideoStreamPath(job);
     if (!rate.isEmpty() && m_pFFmpeg->BinExists() && size.width() > 0 && size.height() > 0 && !output.isEmpty()) {
-        QStringList arguments = {"-threads", videoPassThreadCount(), "-v", "quiet", "-f", "rawvideo", "-pix_fmt",
+        QStringList arguments = {"-threads", videoPassThreadCount(), "-v", "error", "-f", "rawvideo", "-pix_fmt",
                                  yuv420 ? "yuv420p" : "rgb24", "-s", SizeToString(size.width(), size.height()),
                                  "-r", rate, "-i", "-"};
         if (SetWriteParam(arguments, job)) {
             arguments << "-an" << "-y" << output;
-            pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "wb");
+            pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "wb", PassToolErrorsPath("Encoder"));
         }
     }
     VideoLog("CMovieHandling::OpenWritePipe(): " + pipeAddress(pipe.get()));
@@ -388,6 +419,7 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
         encoder->SetBufferSize(encoderFrameBytes);
 
     int written = 0;
+    bool outOfMemory = false;
     m_PassWaits = SPassWaits();
     QElapsedTimer waited;
     auto addWait = [&waited](double& total) { total += double(waited.nsecsElapsed()) * 1e-6; };
@@ -398,6 +430,7 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
         CFrameRelay output(*encoder, dstSize, kRelayDepth, yuv420 ? CFrameRelay::eYUV420P : CFrameRelay::eRGB24);
         if (!input.Start() || !output.Start()) {
             VideoLog("CMovieHandling::ProcessVideo() -> Frame buffers could not be made.");
+            outOfMemory = true;
         } else {
             int stepped = 0;
             QElapsedTimer progressClock;
@@ -467,6 +500,11 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
     waited.start();
     const int encoderExit = encoder ? encoder->Close() : -1;
     addWait(m_PassWaits.finishMs);
+    // What stopped a tool is in its own words: a full disk is judged by
+    // the disk, memory only by the tool that found none.
+    const bool decoderNoMemory = ToolFoundNoMemory(PassToolErrorsPath("Decoder"));
+    const bool encoderNoMemory = ToolFoundNoMemory(PassToolErrorsPath("Encoder"));
+    outOfMemory = outOfMemory || decoderNoMemory || encoderNoMemory;
 
     int result = 2;
     if (m_bAbort) {
@@ -475,7 +513,9 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
         // The frames a cut-off file still holds are all the decoder finds, so
         // whether enough was read is judged against the length it claims.
         const int claimed = std::max(expected, PassClaimedFrames(source, rate));
-        m_PassCounts = SPassCounts{claimed, written, encoderExit == 0, rate};
+        m_PassCounts = SPassCounts{claimed, written, encoderExit == 0, rate, outOfMemory};
+        if (outOfMemory)
+            VideoLog("CMovieHandling::ProcessVideo() -> Out of memory.");
         const int needed = std::max(1, Helper::Round(float(claimed) * 0.5f));
         if (encoderExit != 0 && encoder)
             VideoLog(QString("CMovieHandling::ProcessVideo() -> Encoder ended with %1.").arg(encoderExit));

@@ -61,7 +61,7 @@ CToolPipe::~CToolPipe()
     Close();
 }
 
-bool CToolPipe::Open(const QString& program, const QStringList& arguments, EMode mode)
+bool CToolPipe::Open(const QString& program, const QStringList& arguments, EMode mode, const QString& errorFile)
 {
     Close();
     m_eMode = mode;
@@ -82,7 +82,7 @@ bool CToolPipe::Open(const QString& program, const QStringList& arguments, EMode
     m_pProcess->setArguments(arguments);
     m_pProcess->setStandardInputFile(QProcess::nullDevice());
     m_pProcess->setStandardOutputFile(QProcess::nullDevice());
-    m_pProcess->setStandardErrorFile(QProcess::nullDevice());
+    m_pProcess->setStandardErrorFile(errorFile.isEmpty() ? QProcess::nullDevice() : errorFile);
     // Runs in the child after its standard streams are set up and before the
     // tool is executed: our pipe end takes the place of one of them. Both pipe
     // descriptors are close-on-exec, so the tool keeps only that copy, and no

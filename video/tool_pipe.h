@@ -9,7 +9,8 @@
 // buffer (a few frames' worth of bytes at most) is full and is never read
 // ahead. The tool's other standard streams go to the null device; its
 // standard input is thus closed for a reading pipe, and a tool that would
-// ask a question gets end of input as the answer.
+// ask a question gets end of input as the answer. Its standard error goes
+// to the null device too, or to a file of the caller's.
 //
 // Used from one thread at a time, but for KillTool().
 
@@ -31,7 +32,9 @@ public:
     CToolPipe& operator=(const CToolPipe&) = delete;
 
     // Starts the program; false (and nothing running) when it cannot start.
-    bool Open(const QString& program, const QStringList& arguments, EMode mode);
+    // With `errorFile` set the tool's standard error goes there (made anew)
+    // in place of the null device.
+    bool Open(const QString& program, const QStringList& arguments, EMode mode, const QString& errorFile = QString());
     bool IsOpen() const { return m_fd >= 0; }
     EMode Mode() const { return m_eMode; }
 

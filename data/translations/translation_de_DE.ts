@@ -1193,6 +1193,22 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Im Ordner für das Ergebnis kann kein eigener Ordner für die Zwischendateien angelegt werden:
 %1</translation>
     </message>
+    <message>
+        <source>Nur %1 von %2 Tonspuren der Quelle konnten übernommen werden; das Video wurde nicht gespeichert:
+%3</source>
+        <translation>Nur %1 von %2 Tonspuren der Quelle konnten übernommen werden; das Video wurde nicht gespeichert:
+%3</translation>
+    </message>
+    <message>
+        <source>Das Video wurde nicht gespeichert: Der Arbeitsspeicher reichte nicht aus, ffmpeg konnte keinen Speicher mehr belegen. Bitte andere Programme schließen oder eine kleinere Zielgröße wählen:
+%1</source>
+        <translation>Das Video wurde nicht gespeichert: Der Arbeitsspeicher reichte nicht aus, ffmpeg konnte keinen Speicher mehr belegen. Bitte andere Programme schließen oder eine kleinere Zielgröße wählen:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Video wurde nicht gespeichert: Das Programm darf nur %1 Dateien zugleich offen halten (ulimit -n), zu wenige, um alle %2 Tonspuren der Quelle zu übernehmen. Bitte die Grenze erhöhen und erneut speichern.</source>
+        <translation>Das Video wurde nicht gespeichert: Das Programm darf nur %1 Dateien zugleich offen halten (ulimit -n), zu wenige, um alle %2 Tonspuren der Quelle zu übernehmen. Bitte die Grenze erhöhen und erneut speichern.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -3919,6 +3935,19 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Eingabe löschen</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::SaveDialog</name>
+    <message>
+        <source>Ein Dateiname mit Anführungszeichen (&quot;) kann hier nicht gespeichert werden: Der Dialog liest Text zwischen Anführungszeichen als Liste mehrerer Namen. Bitte einen Namen ohne Anführungszeichen eingeben:
+%1</source>
+        <translation>Ein Dateiname mit Anführungszeichen (&quot;) kann hier nicht gespeichert werden: Der Dialog liest Text zwischen Anführungszeichen als Liste mehrerer Namen. Bitte einen Namen ohne Anführungszeichen eingeben:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>

@@ -1193,6 +1193,22 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>The save cannot make a folder of its own for the intermediate files in the folder for the result:
 %1</translation>
     </message>
+    <message>
+        <source>Nur %1 von %2 Tonspuren der Quelle konnten übernommen werden; das Video wurde nicht gespeichert:
+%3</source>
+        <translation>Only %1 of the %2 sound tracks of the source could be kept; the video was not saved:
+%3</translation>
+    </message>
+    <message>
+        <source>Das Video wurde nicht gespeichert: Der Arbeitsspeicher reichte nicht aus, ffmpeg konnte keinen Speicher mehr belegen. Bitte andere Programme schließen oder eine kleinere Zielgröße wählen:
+%1</source>
+        <translation>The video was not saved: there was not enough memory, ffmpeg could not allocate any more. Please close other programs or choose a smaller target size:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Video wurde nicht gespeichert: Das Programm darf nur %1 Dateien zugleich offen halten (ulimit -n), zu wenige, um alle %2 Tonspuren der Quelle zu übernehmen. Bitte die Grenze erhöhen und erneut speichern.</source>
+        <translation>The video was not saved: the program may keep only %1 files open at once (ulimit -n), too few to keep all %2 sound tracks of the source. Please raise the limit and save again.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -3919,6 +3935,19 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Clear the entry</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::SaveDialog</name>
+    <message>
+        <source>Ein Dateiname mit Anführungszeichen (&quot;) kann hier nicht gespeichert werden: Der Dialog liest Text zwischen Anführungszeichen als Liste mehrerer Namen. Bitte einen Namen ohne Anführungszeichen eingeben:
+%1</source>
+        <translation>A file name with double quotes (&quot;) cannot be saved here: the dialog reads text between double quotes as a list of several names. Please enter a name without double quotes:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1193,6 +1193,22 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Impossible de créer dans le dossier du résultat un dossier propre pour les fichiers intermédiaires :
 %1</translation>
     </message>
+    <message>
+        <source>Nur %1 von %2 Tonspuren der Quelle konnten übernommen werden; das Video wurde nicht gespeichert:
+%3</source>
+        <translation>Seules %1 des %2 pistes audio de la source ont pu être reprises ; la vidéo n’a pas été enregistrée :
+%3</translation>
+    </message>
+    <message>
+        <source>Das Video wurde nicht gespeichert: Der Arbeitsspeicher reichte nicht aus, ffmpeg konnte keinen Speicher mehr belegen. Bitte andere Programme schließen oder eine kleinere Zielgröße wählen:
+%1</source>
+        <translation>La vidéo n’a pas été enregistrée : la mémoire ne suffisait pas, ffmpeg n’a plus pu en allouer. Veuillez fermer d’autres programmes ou choisir une taille cible plus petite :
+%1</translation>
+    </message>
+    <message>
+        <source>Das Video wurde nicht gespeichert: Das Programm darf nur %1 Dateien zugleich offen halten (ulimit -n), zu wenige, um alle %2 Tonspuren der Quelle zu übernehmen. Bitte die Grenze erhöhen und erneut speichern.</source>
+        <translation>La vidéo n’a pas été enregistrée : le programme ne peut garder que %1 fichiers ouverts à la fois (ulimit -n), trop peu pour reprendre les %2 pistes audio de la source. Veuillez augmenter la limite et enregistrer à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -3919,6 +3935,19 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Effacer la saisie</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::SaveDialog</name>
+    <message>
+        <source>Ein Dateiname mit Anführungszeichen (&quot;) kann hier nicht gespeichert werden: Der Dialog liest Text zwischen Anführungszeichen als Liste mehrerer Namen. Bitte einen Namen ohne Anführungszeichen eingeben:
+%1</source>
+        <translation>Un nom de fichier contenant des guillemets (&quot;) ne peut pas être enregistré ici : la boîte de dialogue lit le texte entre guillemets comme une liste de plusieurs noms. Veuillez saisir un nom sans guillemets :
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "gui/mainwindow/main_window.h"
 #include "gui/options/options_window.h"
+#include "gui/widgets/file_names.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -41,7 +42,7 @@ QString chooseCurveFile(bool save)
         const QString caption = CurveDialogText::tr("Kurvendatei speichern");
         const QString proposed = start + "/" + CurveDialogText::tr("My Curve");
         chosen = g_saveDialog ? g_saveDialog(caption, proposed, filter)
-                              : QFileDialog::getSaveFileName(g_pMainWindow, caption, proposed, filter);
+                              : GUI::GetSaveFileName(g_pMainWindow, caption, proposed, filter);
     } else {
         const QString caption = CurveDialogText::tr("Kurvendatei einladen");
         chosen = g_openDialog ? g_openDialog(caption, start, filter)

@@ -1,14 +1,45 @@
 #include "gui/widgets/file_names.h"
 
 #include "engine/helper/helper_files.h"
+#include "gui/widgets/message_box.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace GUI {
 
 namespace {
+
+// The toolkit's own save dialog takes `"a" "b"` for two names and keeps only
+// what stands between the quotes; no escape gives a quote back. A name with
+// one is told about before anything is written, and the dialog stays.
+class CSaveFileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        // The platform's dialog has no field of the toolkit's: it takes the
+        // name as typed.
+        const QLineEdit* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (typed && typed->isVisible() && typed->text().contains(QLatin1Char('"'))) {
+            CriticalMessage(this, windowTitle(),
+                            QCoreApplication::translate(
+                                "GUI::SaveDialog",
+                                "Ein Dateiname mit Anführungszeichen (\") kann hier nicht gespeichert werden: Der "
+                                "Dialog liest Text zwischen Anführungszeichen als Liste mehrerer Namen. Bitte einen "
+                                "Namen ohne Anführungszeichen eingeben:\n%1")
+                                .arg(typed->text()),
+                            QCoreApplication::translate("GUI::SaveDialog", "Ok"), true);
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 SaveFileDialog& saveFileDialog()
 {
@@ -21,7 +52,7 @@ QString runSaveFileDialog(QWidget* parent, const QString& caption, const QString
 {
     if (saveFileDialog())
         return saveFileDialog()(parent, caption, startPath, filter, options);
-    return QFileDialog::getSaveFileName(parent, caption, startPath, filter, nullptr, options);
+    return GetSaveFileName(parent, caption, startPath, filter, nullptr, options);
 }
 
 // The name the caller will write: the chosen file name with the caller's
@@ -57,6 +88,24 @@ QString firstExtensionOfFilter(const QString& filter)
 }
 
 }  // namespace
+
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& startPath, const QString& filter,
+                        QString* selectedFilter, QFileDialog::Options options)
+{
+    // As QFileDialog::getSaveFileName sets its dialog up.
+    CSaveFileDialog dialog(parent, caption, startPath, filter);
+    dialog.setOptions(options);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    const QUrl chosen = dialog.selectedUrls().value(0);
+    return chosen.isLocalFile() || chosen.isEmpty() ? chosen.toLocalFile() : chosen.toString();
+}
 
 bool IsSameFile(const QString& a, const QString& b)
 {
@@ -124,7 +173,7 @@ QString GetSaveFileNameForFilters(QWidget* parent, const QString& caption, const
     const QString chosen =
         saveFileFilterDialog()
             ? saveFileFilterDialog()(parent, caption, startPath, filters, &chosenFilter, options)
-            : QFileDialog::getSaveFileName(parent, caption, startPath, filters, &chosenFilter, options);
+            : GetSaveFileName(parent, caption, startPath, filters, &chosenFilter, options);
     if (selectedFilter)
         *selectedFilter = chosenFilter;
     if (chosen.isEmpty())

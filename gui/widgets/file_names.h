@@ -2,7 +2,8 @@
 
 // Save names that never hit the file being read: a numbered name beside a
 // file ("clip 2.mp4", "clip 3.mp4", ...) and a save dialog that neither
-// proposes nor returns the source.
+// proposes nor returns the source; and the save dialog every save goes
+// through.
 
 #include <QFileDialog>
 #include <QString>
@@ -11,6 +12,15 @@
 #include <functional>
 
 namespace GUI {
+
+// The save dialog of every save: (parent, caption, start path, filters,
+// selected filter in and out, options) as QFileDialog::getSaveFileName
+// takes them. The toolkit's own dialog (where the platform gives none)
+// reads text between double quotes as a list of names and would save
+// "out "a".mp4" as "a": a typed name with a double quote is refused there
+// with a word, and the dialog stays open for another name.
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& startPath, const QString& filter,
+                        QString* selectedFilter = nullptr, QFileDialog::Options options = QFileDialog::Options());
 
 // folder + "/" + base name + " " + n + "." + suffix.
 QString BuildNumberedFileName(const QString& folder, const QString& baseName, const QString& suffix, unsigned n);

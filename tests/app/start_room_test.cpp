@@ -25,7 +25,23 @@ struct SLimitedStart {
     int exitCode = -1;
     QString output;
     QString errors;
+    // The running program's own soft limit on open files, as the system
+    // lists it; empty when it had ended.
+    QString openFilesSoft;
 };
+
+// The soft limit of "Max open files" in /proc/PID/limits.
+QString openFilesSoftOf(qint64 pid)
+{
+    QFile limits(QString("/proc/%1/limits").arg(pid));
+    if (!limits.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QString& line : QString::fromLatin1(limits.readAll()).split('\n')) {
+        if (line.startsWith("Max open files"))
+            return line.mid(QString("Max open files").size()).simplified().section(' ', 0, 0);
+    }
+    return QString();
+}
 
 SLimitedStart startWithLimit(const ProgramEnvironment& env, const QStringList& arguments, int resource, rlim_t soft,
                              rlim_t hard, const QStringList& awaited)
@@ -48,6 +64,7 @@ SLimitedStart startWithLimit(const ProgramEnvironment& env, const QStringList& a
     }
     start.ended = process.state() == QProcess::NotRunning;
     if (!start.ended) {
+        start.openFilesSoft = openFilesSoftOf(process.processId());
         process.kill();
         process.waitForFinished(kProcessTimeoutMs);
     }
@@ -76,14 +93,20 @@ TEST(StartRoom, AStartAllowedFewOpenFilesRunsWhereTheyAreEnoughAndElseSaysSoInTh
     ASSERT_GE(room, kDescriptorsNeeded);
     const QString loaded = "Load: " + picture + "\n";
 
-    // Sixteen, but the system lets it take more: it takes them and works.
-    const SLimitedStart raised = startWithLimit(env, {picture}, RLIMIT_NOFILE, 16, room, {loaded});
-    EXPECT_FALSE(raised.ended) << startWords(raised);
-    EXPECT_TRUE(raised.output.contains(loaded)) << startWords(raised);
+    // Sixteen or thirty-two, but the system lets it take more: it takes what
+    // a save of many sound tracks wants, and works.
+    for (const rlim_t soft : {rlim_t(16), rlim_t(32)}) {
+        SCOPED_TRACE(soft);
+        const SLimitedStart raised = startWithLimit(env, {picture}, RLIMIT_NOFILE, soft, room, {loaded});
+        EXPECT_FALSE(raised.ended) << startWords(raised);
+        EXPECT_TRUE(raised.output.contains(loaded)) << startWords(raised);
+        EXPECT_EQ(raised.openFilesSoft, QString::number(std::min(room, kDescriptorsWanted))) << startWords(raised);
+    }
 
     // Forty at most: enough for a start and its picture.
     const SLimitedStart forty = startWithLimit(env, {picture}, RLIMIT_NOFILE, 40, 40, {loaded});
     EXPECT_FALSE(forty.ended) << startWords(forty);
+    EXPECT_EQ(forty.openFilesSoft, "40") << startWords(forty);
     EXPECT_TRUE(forty.output.contains(loaded)) << startWords(forty);
 
     // Sixteen at most: refused, in the user's language.

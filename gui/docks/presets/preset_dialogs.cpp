@@ -1,5 +1,7 @@
 #include "gui/docks/presets/preset_dialogs.h"
 
+#include "gui/widgets/file_names.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QUrl>
@@ -23,7 +25,7 @@ QString PresetSaveFile(QWidget* parent, const QString& caption, const QString& p
     if (PresetDialogs().saveFile)
         return PresetDialogs().saveFile(parent, caption, proposal, filter);
     QString selected = filter;
-    return QFileDialog::getSaveFileName(parent, caption, proposal, filter, &selected,
+    return GUI::GetSaveFileName(parent, caption, proposal, filter, &selected,
                                         QFileDialog::DontConfirmOverwrite);
 }
 

@@ -36,6 +36,7 @@
 #include "gui/tools/crop/crop_window.h"
 #include "gui/tools/editing_tools.h"
 #include "gui/tools/geometry/geometry_painter.h"
+#include "gui/widgets/file_names.h"
 #include "gui/widgets/message_box.h"
 #include "gui/windows/about_window.h"
 #include "gui/windows/algorithm_browser.h"
@@ -383,7 +384,7 @@ void CProjectManager::saveProjectAs()
     const QString chosen =
         m_window.m_saveFileDialog
             ? m_window.m_saveFileDialog(caption, proposed, m_window.m_strProjectFileFilter)
-            : QFileDialog::getSaveFileName(&m_window, caption, proposed, m_window.m_strProjectFileFilter);
+            : GUI::GetSaveFileName(&m_window, caption, proposed, m_window.m_strProjectFileFilter);
     if (chosen.isEmpty())
         return;
     if (projectFolder.isEmpty())

@@ -272,7 +272,7 @@ void CTextureManager::RememberUserTextureDialogFolder(const QString& chosen, con
 QString CTextureManager::GetSaveTextureSetFileName()
 {
     const QString chosen =
-        QFileDialog::getSaveFileName(&m_window, tr("Texturdatenbank speichern"),
+        GUI::GetSaveFileName(&m_window, tr("Texturdatenbank speichern"),
                                      UserTextureSetStartFolder() + "/" + "My Texturdatabase",
                                      tr("Texture Database (*.tdb)"));
     RememberUserTextureDialogFolder(chosen,

@@ -20,6 +20,7 @@
 #include "gui/mainwindow/toolwindows/stacking_sharpness.h"
 #include "gui/mainwindow/themed_question_box.h"
 #include "gui/options/options_window.h"
+#include "gui/widgets/file_names.h"
 #include "gui/widgets/message_box.h"
 #include "model/raw_import_settings.h"
 
@@ -210,7 +211,7 @@ void CToolWindowManager::StackImages(QString& resultPath)
                 const QString& saveFilter = m_window.m_strSaveFileFilter;
                 const QString name = m_window.m_saveFileDialog
                                          ? m_window.m_saveFileDialog(caption, proposal, saveFilter)
-                                         : QFileDialog::getSaveFileName(&m_window, caption, proposal, saveFilter, &filter);
+                                         : GUI::GetSaveFileName(&m_window, caption, proposal, saveFilter, &filter);
                 if (!name.isEmpty()) {
                     if (results.isEmpty())
                         HDRMainWindow::SetLastDialogPath(name, "lastDialogPath", true);

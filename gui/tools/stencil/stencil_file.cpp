@@ -7,6 +7,7 @@
 #include "gui/tools/stencil/stencil_painter.h"
 #include "gui/tools/stencil/stencil_records.h"
 #include "gui/tools/stencil/stencil_view.h"
+#include "gui/widgets/file_names.h"
 #include "gui/widgets/message_box.h"
 
 #include <QDir>
@@ -108,7 +109,7 @@ QString CStencilPainter::AskFileName(bool bSave, const QString& caption, const Q
     if (m_FileNameQuery)
         return m_FileNameQuery(bSave, caption, start);
     const QString filter = QString("*.%1").arg(kStencilFileSuffix);
-    return bSave ? QFileDialog::getSaveFileName(this, caption, start, filter)
+    return bSave ? GUI::GetSaveFileName(this, caption, start, filter)
                  : QFileDialog::getOpenFileName(this, caption, start, filter);
 }
 
