@@ -9,6 +9,7 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "app/application_state.h"
+#include "app/program_identity.h"
 #include "app/toolkit_dialogs.h"
 #include "gui/windows/about_window.h"
 #include "gui/windows/shortcut_window.h"
@@ -124,7 +125,11 @@ TEST_P(WindowWords, TheWindowsAndTheToolkitsDialogsSpeakTheChosenLanguage)
     ExpectOwnWords(window->m_pAboutWindow, "About");
     const QString version = window->m_pAboutWindow->VersionBrowser()->toPlainText();
     EXPECT_FALSE(version.contains("Quorvel Quorvel")) << version.toStdString();
-    EXPECT_TRUE(version.startsWith("Quorvel ")) << version.toStdString();
+    EXPECT_TRUE(version.startsWith(QString("Quorvel %1.%2 - %3\n")
+                                       .arg(kProgramVersionMajor)
+                                       .arg(kProgramVersionMinor)
+                                       .arg(ProgramVersionLabel())))
+        << version.toStdString();
     window->m_pAboutWindow->hide();
 
     // The shortcut page names each command with a key as its menu entry does.
