@@ -188,9 +188,10 @@ TEST_P(WindowWords, TheWindowsAndTheToolkitsDialogsSpeakTheChosenLanguage)
             const QString heading = view->model()->headerData(column, Qt::Horizontal).toString();
             EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
                 << GetParam() << ": heading \"" << heading.toStdString() << "\" cut";
-            if (column > 0)
+            if (column > 0) {
                 EXPECT_GE(header->sectionSize(column), asView->sizeHintForColumn(column))
                     << GetParam() << ": entries of \"" << heading.toStdString() << "\" cut";
+            }
         }
         inspected = true;
         dialog->reject();
