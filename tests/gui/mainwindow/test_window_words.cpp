@@ -1,16 +1,18 @@
 // German and French windows show no English word: the program's language is
 // chosen and installed as a start does it (language.ini, the program's
-// translation and the toolkit's own), then the main window, About, the
-// shortcut page, the toolkit's file dialog of "Video einladen" and the notice
-// a video load gives with the system's reason are walked for the English
-// words the program and the toolkit use. The file dialog's columns show their
-// words whole, and the shortcut page names a menu command as its menu does.
+// translation and the toolkit's own), then the main window, the options
+// window's tabs, About, the shortcut page, the toolkit's file dialog of
+// "Video einladen" and the notice a video load gives with the system's
+// reason are walked for the English words the program and the toolkit use.
+// The file dialog's columns show their words whole, and the shortcut page
+// names a menu command as its menu does.
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "app/application_state.h"
 #include "app/program_identity.h"
 #include "app/toolkit_dialogs.h"
+#include "gui/options/options_window.h"
 #include "gui/windows/about_window.h"
 #include "gui/windows/shortcut_window.h"
 #include "tests/support/english_words.h"
@@ -22,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeView>
 
@@ -119,6 +122,16 @@ TEST_P(WindowWords, TheWindowsAndTheToolkitsDialogsSpeakTheChosenLanguage)
     window->resize(1600, 1000);
     window->show();
     ExpectOwnWords(window, "main window");
+
+    HDROptionsWindow* options = window->m_pOptionsWindow;
+    options->show();
+    const QList<QTabWidget*> tabs = options->findChildren<QTabWidget*>();
+    ASSERT_FALSE(tabs.isEmpty());
+    for (int i = 0; i < tabs.first()->count(); ++i) {
+        tabs.first()->setCurrentIndex(i);
+        ExpectOwnWords(options, QString("options window, tab %1").arg(i + 1));
+    }
+    options->hide();
 
     // About names the program once.
     window->m_pAboutWindow->show();
