@@ -152,8 +152,10 @@ bool CApplicationState::LoadChosenTranslation(QTranslator* translator, const QSt
 
 void CApplicationState::InstallTranslators()
 {
-    QCoreApplication::installTranslator(&m_Translator);
+    // The last installed is asked first: the program's words stand before
+    // the toolkit's, and fill the toolkit's gaps (see toolkit_dialogs.cpp).
     QCoreApplication::installTranslator(&m_QtTranslator);
+    QCoreApplication::installTranslator(&m_Translator);
 }
 
 void CApplicationState::SetLocale(const QString& locale)

@@ -18,7 +18,7 @@ public:
     // translator with the fall-back through the locale table and Qt's own
     // translation of that language, and stores the choice. Installs neither.
     void LoadLanguage();
-    // Installs the program's translator and Qt's own.
+    // Installs Qt's own translator and the program's, which is asked first.
     void InstallTranslators();
     // Back to the start of a document: preview mode only in batch mode,
     // real-time on, the locale read again. Loads no translator.

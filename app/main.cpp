@@ -11,6 +11,7 @@
 #include "app/start_room.h"
 #include "app/start_words.h"
 #include "app/startup_log.h"
+#include "app/toolkit_dialogs.h"
 #include "app/windows_registry_helper.h"
 #include "engine/compute/opencl_manager.h"
 #include "engine/engine_init.h"
@@ -278,6 +279,7 @@ int main(int argc, char** argv)
     CApplicationState* state = CApplicationState::Instance();
     state->LoadLanguage();
     state->InstallTranslators();
+    GiveToolkitDialogsRoom(&app);
     GUI::NameUntitledMessageBoxes();
     LogLine(QString());
 

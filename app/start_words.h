@@ -9,3 +9,5 @@
 
 // `text` of the "Start" context (marked with QT_TRANSLATE_NOOP), translated.
 QString StartWords(const char* text);
+// The same for a text of another context.
+QString StartWords(const char* context, const char* text);

@@ -9857,86 +9857,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Menü</translation>
     </message>
     <message>
-        <source>[Menu]helpAct</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>[Menu]htmlhelpAct</source>
-        <translation>Online-Hilfe</translation>
-    </message>
-    <message>
-        <source>[Menu]newprojectact</source>
-        <translation>Neues Projekt</translation>
-    </message>
-    <message>
-        <source>[Menu]openProjectAct</source>
-        <translation>Projekt öffnen</translation>
-    </message>
-    <message>
-        <source>[Menu]saveProjectAct</source>
-        <translation>Projekt speichern</translation>
-    </message>
-    <message>
-        <source>[Menu]saveProjectAsAct</source>
-        <translation>Projekt speichern unter</translation>
-    </message>
-    <message>
-        <source>[Menu]loadVideoAct</source>
-        <translation>Video einladen</translation>
-    </message>
-    <message>
-        <source>[Menu]saveResultVideoAct</source>
-        <translation>Ergebnisvideo speichern</translation>
-    </message>
-    <message>
-        <source>[Menu]sendResultImageToAct</source>
-        <translation>Ergebnisbild an Anwendung senden</translation>
-    </message>
-    <message>
-        <source>[Menu]exportExposureSeriesAct</source>
-        <translation>Belichtungsreihe exportieren</translation>
-    </message>
-    <message>
-        <source>[Menu]exitAct</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>[Menu]postProcessingAct</source>
-        <translation>Tonemapping/Nachbearbeitung</translation>
-    </message>
-    <message>
-        <source>[Menu]rawDevelopmentAct</source>
-        <translation>RAW-Entwicklung</translation>
-    </message>
-    <message>
-        <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Fenster zurücksetzen</translation>
-    </message>
-    <message>
-        <source>[Menu]propertiesAct</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>[Menu]homepageAct</source>
-        <translation>Homepage</translation>
-    </message>
-    <message>
-        <source>[Menu]aboutAct</source>
-        <translation>Über dieses Programm</translation>
-    </message>
-    <message>
-        <source>[Menu]showHistogramMenuAct</source>
-        <translation>Histogramm</translation>
-    </message>
-    <message>
-        <source>[Menu]showFullscreenAct</source>
-        <translation>Vollbild</translation>
-    </message>
-    <message>
-        <source>[Menu]frameColorAct</source>
-        <translation>Rahmenfarbe</translation>
-    </message>
-    <message>
         <source>Category [Other]</source>
         <translation>Ansicht</translation>
     </message>
@@ -12988,7 +12908,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>QUORVEL VERSION_NORMAL</source>
-        <translation>Quorvel 1.16</translation>
+        <translation>1.16</translation>
     </message>
 </context>
 <context>
@@ -13131,6 +13051,37 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
@@ -13165,6 +13116,18 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Der Ordner, in dem das Programm gestartet wurde, ist nicht mehr erreichbar.</source>
         <translation>Der Ordner, in dem das Programm gestartet wurde, ist nicht mehr erreichbar.</translation>
+    </message>
+    <message>
+        <source>Dieser Name lässt sich nicht genau so weitergeben, wie er geschrieben ist: Seine Bytes sind kein UTF-8-Text, und als Text gelesen nennt er eine andere Datei: %1</source>
+        <translation>Dieser Name lässt sich nicht genau so weitergeben, wie er geschrieben ist: Seine Bytes sind kein UTF-8-Text, und als Text gelesen nennt er eine andere Datei: %1</translation>
+    </message>
+    <message>
+        <source>Dieser relative Name lässt sich nicht vervollständigen: Der Ordner, in dem das Programm gestartet wurde, ist fort, über seinen Namen nicht erreichbar oder hat einen Namen, der kein UTF-8-Text ist: %1</source>
+        <translation>Dieser relative Name lässt sich nicht vervollständigen: Der Ordner, in dem das Programm gestartet wurde, ist fort, über seinen Namen nicht erreichbar oder hat einen Namen, der kein UTF-8-Text ist: %1</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts geöffnet.</source>
+        <translation>Es wurde nichts geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -13300,6 +13263,137 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Megapixel/Sekunde</source>
         <translation>Megapixel/Sekunde</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>Datei oder Ordner nicht gefunden</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Vorgang nicht erlaubt</source>
+        <translation>Vorgang nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Die Datei existiert bereits</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Kein Ordner</source>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>Ist ein Ordner</source>
+        <translation>Ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Zu viele Ebenen von Verknüpfungen</source>
+        <translation>Zu viele Ebenen von Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>Auf dem Gerät ist kein Platz mehr frei</source>
+        <translation>Auf dem Gerät ist kein Platz mehr frei</translation>
+    </message>
+    <message>
+        <source>Das Speicherkontingent ist überschritten</source>
+        <translation>Das Speicherkontingent ist überschritten</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist nur lesbar</source>
+        <translation>Das Dateisystem ist nur lesbar</translation>
+    </message>
+    <message>
+        <source>Ein- oder Ausgabefehler</source>
+        <translation>Ein- oder Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien im System</source>
+        <translation>Zu viele offene Dateien im System</translation>
+    </message>
+    <message>
+        <source>Es ist nicht genug Speicher frei</source>
+        <translation>Es ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>Das Gerät oder die Ressource ist belegt</source>
+        <translation>Das Gerät oder die Ressource ist belegt</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei wird gerade benutzt</source>
+        <translation>Die Programmdatei wird gerade benutzt</translation>
+    </message>
+    <message>
+        <source>Verknüpfung über Gerätegrenzen hinweg</source>
+        <translation>Verknüpfung über Gerätegrenzen hinweg</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist nicht leer</source>
+        <translation>Der Ordner ist nicht leer</translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument</source>
+        <translation>Ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>Die Ressource ist zur Zeit nicht verfügbar</source>
+        <translation>Die Ressource ist zur Zeit nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateideskriptor</source>
+        <translation>Ungültiger Dateideskriptor</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Die Gegenseite hat die Verbindung geschlossen</source>
+        <translation>Die Gegenseite hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>Verbindung verweigert</source>
+        <translation>Verbindung verweigert</translation>
+    </message>
+    <message>
+        <source>Die Adresse wird bereits verwendet</source>
+        <translation>Die Adresse wird bereits verwendet</translation>
+    </message>
+    <message>
+        <source>Die Wartezeit für die Verbindung ist abgelaufen</source>
+        <translation>Die Wartezeit für die Verbindung ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>Unterbrochener Systemaufruf</source>
+        <translation>Unterbrochener Systemaufruf</translation>
+    </message>
+    <message>
+        <source>Kein solches Gerät und keine solche Adresse</source>
+        <translation>Kein solches Gerät und keine solche Adresse</translation>
+    </message>
+    <message>
+        <source>Kein solches Gerät</source>
+        <translation>Kein solches Gerät</translation>
+    </message>
+    <message>
+        <source>Veralteter Dateizugriff</source>
+        <translation>Veralteter Dateizugriff</translation>
+    </message>
+    <message>
+        <source>Der Wert ist zu groß für den Datentyp</source>
+        <translation>Der Wert ist zu groß für den Datentyp</translation>
     </message>
 </context>
 <context>

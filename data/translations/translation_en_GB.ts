@@ -9857,86 +9857,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>Menu</translation>
     </message>
     <message>
-        <source>[Menu]helpAct</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>[Menu]htmlhelpAct</source>
-        <translation>Online help</translation>
-    </message>
-    <message>
-        <source>[Menu]newprojectact</source>
-        <translation>New project</translation>
-    </message>
-    <message>
-        <source>[Menu]openProjectAct</source>
-        <translation>Open project</translation>
-    </message>
-    <message>
-        <source>[Menu]saveProjectAct</source>
-        <translation>Save project</translation>
-    </message>
-    <message>
-        <source>[Menu]saveProjectAsAct</source>
-        <translation>Save project as</translation>
-    </message>
-    <message>
-        <source>[Menu]loadVideoAct</source>
-        <translation>Load video</translation>
-    </message>
-    <message>
-        <source>[Menu]saveResultVideoAct</source>
-        <translation>Save result video</translation>
-    </message>
-    <message>
-        <source>[Menu]sendResultImageToAct</source>
-        <translation>Send result image to application</translation>
-    </message>
-    <message>
-        <source>[Menu]exportExposureSeriesAct</source>
-        <translation>Export exposure series</translation>
-    </message>
-    <message>
-        <source>[Menu]exitAct</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>[Menu]postProcessingAct</source>
-        <translation>Tone mapping/post-processing</translation>
-    </message>
-    <message>
-        <source>[Menu]rawDevelopmentAct</source>
-        <translation>RAW development</translation>
-    </message>
-    <message>
-        <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Reset windows</translation>
-    </message>
-    <message>
-        <source>[Menu]propertiesAct</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>[Menu]homepageAct</source>
-        <translation>Home page</translation>
-    </message>
-    <message>
-        <source>[Menu]aboutAct</source>
-        <translation>About this program</translation>
-    </message>
-    <message>
-        <source>[Menu]showHistogramMenuAct</source>
-        <translation>Histogram</translation>
-    </message>
-    <message>
-        <source>[Menu]showFullscreenAct</source>
-        <translation>Full screen</translation>
-    </message>
-    <message>
-        <source>[Menu]frameColorAct</source>
-        <translation>Frame colour</translation>
-    </message>
-    <message>
         <source>Category [Other]</source>
         <translation>View</translation>
     </message>
@@ -12988,7 +12908,7 @@ Evening out the brightness removes slow changes of light across the picture, suc
     </message>
     <message>
         <source>QUORVEL VERSION_NORMAL</source>
-        <translation>Quorvel 1.16</translation>
+        <translation>1.16</translation>
     </message>
 </context>
 <context>
@@ -13131,6 +13051,37 @@ Evening out the brightness removes slow changes of light across the picture, suc
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>File Folder</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
@@ -13165,6 +13116,18 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Der Ordner, in dem das Programm gestartet wurde, ist nicht mehr erreichbar.</source>
         <translation>The folder the program was started in can no longer be reached.</translation>
+    </message>
+    <message>
+        <source>Dieser Name lässt sich nicht genau so weitergeben, wie er geschrieben ist: Seine Bytes sind kein UTF-8-Text, und als Text gelesen nennt er eine andere Datei: %1</source>
+        <translation>This name cannot be handed on exactly as written: its bytes are no UTF-8 text, and read as text it would name another file: %1</translation>
+    </message>
+    <message>
+        <source>Dieser relative Name lässt sich nicht vervollständigen: Der Ordner, in dem das Programm gestartet wurde, ist fort, über seinen Namen nicht erreichbar oder hat einen Namen, der kein UTF-8-Text ist: %1</source>
+        <translation>This relative name cannot be made absolute: the folder the start was made in is gone, cannot be reached by its name or has a name that is no UTF-8 text: %1</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts geöffnet.</source>
+        <translation>Nothing was opened.</translation>
     </message>
 </context>
 <context>
@@ -13300,6 +13263,137 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Megapixel/Sekunde</source>
         <translation>megapixels/second</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>Datei oder Ordner nicht gefunden</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Vorgang nicht erlaubt</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Die Datei existiert bereits</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Kein Ordner</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Ist ein Ordner</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Zu viele Ebenen von Verknüpfungen</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Auf dem Gerät ist kein Platz mehr frei</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Das Speicherkontingent ist überschritten</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist nur lesbar</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Ein- oder Ausgabefehler</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien im System</source>
+        <translation>Too many open files in system</translation>
+    </message>
+    <message>
+        <source>Es ist nicht genug Speicher frei</source>
+        <translation>Cannot allocate memory</translation>
+    </message>
+    <message>
+        <source>Das Gerät oder die Ressource ist belegt</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei wird gerade benutzt</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>Verknüpfung über Gerätegrenzen hinweg</source>
+        <translation>Invalid cross-device link</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist nicht leer</source>
+        <translation>Directory not empty</translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>Die Ressource ist zur Zeit nicht verfügbar</source>
+        <translation>Resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateideskriptor</source>
+        <translation>Bad file descriptor</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Die Gegenseite hat die Verbindung geschlossen</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>Verbindung verweigert</source>
+        <translation>Connection refused</translation>
+    </message>
+    <message>
+        <source>Die Adresse wird bereits verwendet</source>
+        <translation>Address already in use</translation>
+    </message>
+    <message>
+        <source>Die Wartezeit für die Verbindung ist abgelaufen</source>
+        <translation>Connection timed out</translation>
+    </message>
+    <message>
+        <source>Unterbrochener Systemaufruf</source>
+        <translation>Interrupted system call</translation>
+    </message>
+    <message>
+        <source>Kein solches Gerät und keine solche Adresse</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>Kein solches Gerät</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>Veralteter Dateizugriff</source>
+        <translation>Stale file handle</translation>
+    </message>
+    <message>
+        <source>Der Wert ist zu groß für den Datentyp</source>
+        <translation>Value too large for defined data type</translation>
     </message>
 </context>
 <context>

@@ -9857,86 +9857,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Menu</translation>
     </message>
     <message>
-        <source>[Menu]helpAct</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>[Menu]htmlhelpAct</source>
-        <translation>Aide en ligne</translation>
-    </message>
-    <message>
-        <source>[Menu]newprojectact</source>
-        <translation>Nouveau projet</translation>
-    </message>
-    <message>
-        <source>[Menu]openProjectAct</source>
-        <translation>Ouvrir un projet</translation>
-    </message>
-    <message>
-        <source>[Menu]saveProjectAct</source>
-        <translation>Enregistrer le projet</translation>
-    </message>
-    <message>
-        <source>[Menu]saveProjectAsAct</source>
-        <translation>Enregistrer le projet sous</translation>
-    </message>
-    <message>
-        <source>[Menu]loadVideoAct</source>
-        <translation>Charger une vidéo</translation>
-    </message>
-    <message>
-        <source>[Menu]saveResultVideoAct</source>
-        <translation>Enregistrer la vidéo résultat</translation>
-    </message>
-    <message>
-        <source>[Menu]sendResultImageToAct</source>
-        <translation>Envoyer l’image résultat à une application</translation>
-    </message>
-    <message>
-        <source>[Menu]exportExposureSeriesAct</source>
-        <translation>Exporter la série d’expositions</translation>
-    </message>
-    <message>
-        <source>[Menu]exitAct</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>[Menu]postProcessingAct</source>
-        <translation>Mappage des tons/post-traitement</translation>
-    </message>
-    <message>
-        <source>[Menu]rawDevelopmentAct</source>
-        <translation>Développement RAW</translation>
-    </message>
-    <message>
-        <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Réinitialiser les fenêtres</translation>
-    </message>
-    <message>
-        <source>[Menu]propertiesAct</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>[Menu]homepageAct</source>
-        <translation>Page d’accueil web</translation>
-    </message>
-    <message>
-        <source>[Menu]aboutAct</source>
-        <translation>À propos de ce programme</translation>
-    </message>
-    <message>
-        <source>[Menu]showHistogramMenuAct</source>
-        <translation>Histogramme</translation>
-    </message>
-    <message>
-        <source>[Menu]showFullscreenAct</source>
-        <translation>Plein écran</translation>
-    </message>
-    <message>
-        <source>[Menu]frameColorAct</source>
-        <translation>Couleur du cadre</translation>
-    </message>
-    <message>
         <source>Category [Other]</source>
         <translation>Affichage</translation>
     </message>
@@ -12988,7 +12908,7 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     </message>
     <message>
         <source>QUORVEL VERSION_NORMAL</source>
-        <translation>Quorvel 1.16</translation>
+        <translation>1.16</translation>
     </message>
 </context>
 <context>
@@ -13131,6 +13051,37 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
@@ -13165,6 +13116,18 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Der Ordner, in dem das Programm gestartet wurde, ist nicht mehr erreichbar.</source>
         <translation>Le dossier dans lequel le programme a été lancé n&apos;est plus accessible.</translation>
+    </message>
+    <message>
+        <source>Dieser Name lässt sich nicht genau so weitergeben, wie er geschrieben ist: Seine Bytes sind kein UTF-8-Text, und als Text gelesen nennt er eine andere Datei: %1</source>
+        <translation>Ce nom ne peut pas être transmis tel qu&apos;il est écrit : ses octets ne sont pas du texte UTF-8, et lu comme du texte, il désignerait un autre fichier : %1</translation>
+    </message>
+    <message>
+        <source>Dieser relative Name lässt sich nicht vervollständigen: Der Ordner, in dem das Programm gestartet wurde, ist fort, über seinen Namen nicht erreichbar oder hat einen Namen, der kein UTF-8-Text ist: %1</source>
+        <translation>Ce nom relatif ne peut pas être rendu absolu : le dossier dans lequel le programme a été lancé n&apos;existe plus, n&apos;est pas accessible par son nom ou porte un nom qui n&apos;est pas du texte UTF-8 : %1</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts geöffnet.</source>
+        <translation>Rien n&apos;a été ouvert.</translation>
     </message>
 </context>
 <context>
@@ -13300,6 +13263,137 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Megapixel/Sekunde</source>
         <translation>mégapixels/seconde</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>Datei oder Ordner nicht gefunden</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Vorgang nicht erlaubt</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <source>Die Datei existiert bereits</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>Kein Ordner</source>
+        <translation>N&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Ist ein Ordner</source>
+        <translation>Est un dossier</translation>
+    </message>
+    <message>
+        <source>Zu viele Ebenen von Verknüpfungen</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Auf dem Gerät ist kein Platz mehr frei</source>
+        <translation>Aucun espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Das Speicherkontingent ist überschritten</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist nur lesbar</source>
+        <translation>Système de fichiers accessible en lecture seule</translation>
+    </message>
+    <message>
+        <source>Ein- oder Ausgabefehler</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien im System</source>
+        <translation>Trop de fichiers ouverts dans le système</translation>
+    </message>
+    <message>
+        <source>Es ist nicht genug Speicher frei</source>
+        <translation>Impossible d&apos;allouer de la mémoire</translation>
+    </message>
+    <message>
+        <source>Das Gerät oder die Ressource ist belegt</source>
+        <translation>Périphérique ou ressource occupé</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei wird gerade benutzt</source>
+        <translation>Fichier exécutable en cours d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Verknüpfung über Gerätegrenzen hinweg</source>
+        <translation>Lien entre périphériques différents non valable</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist nicht leer</source>
+        <translation>Dossier non vide</translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument</source>
+        <translation>Argument non valable</translation>
+    </message>
+    <message>
+        <source>Die Ressource ist zur Zeit nicht verfügbar</source>
+        <translation>Ressource temporairement non disponible</translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateideskriptor</source>
+        <translation>Mauvais descripteur de fichier</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Die Gegenseite hat die Verbindung geschlossen</source>
+        <translation>Relais brisé (pipe)</translation>
+    </message>
+    <message>
+        <source>Verbindung verweigert</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <source>Die Adresse wird bereits verwendet</source>
+        <translation>Adresse déjà utilisée</translation>
+    </message>
+    <message>
+        <source>Die Wartezeit für die Verbindung ist abgelaufen</source>
+        <translation>Délai d&apos;attente de la connexion dépassé</translation>
+    </message>
+    <message>
+        <source>Unterbrochener Systemaufruf</source>
+        <translation>Appel système interrompu</translation>
+    </message>
+    <message>
+        <source>Kein solches Gerät und keine solche Adresse</source>
+        <translation>Aucun périphérique ou adresse de ce type</translation>
+    </message>
+    <message>
+        <source>Kein solches Gerät</source>
+        <translation>Aucun périphérique de ce type</translation>
+    </message>
+    <message>
+        <source>Veralteter Dateizugriff</source>
+        <translation>Descripteur de fichier périmé</translation>
+    </message>
+    <message>
+        <source>Der Wert ist zu groß für den Datentyp</source>
+        <translation>Valeur trop grande pour le type de données défini</translation>
     </message>
 </context>
 <context>

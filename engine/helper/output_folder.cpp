@@ -2,13 +2,13 @@
 
 #include "engine/helper/folder_openness.h"
 #include "engine/helper/private_folder.h"
+#include "engine/helper/system_reason.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -73,7 +73,7 @@ QString outputFolderReason(const QString& path, int error, bool takenOver)
     return QStringLiteral("%1: %2").arg(
         path, takenOver ? QCoreApplication::translate("PrivateFolder",
                                                       "jemand anderes hat den Ordner übernommen, sobald er angelegt war")
-                        : QString::fromLocal8Bit(std::strerror(error)));
+                        : SystemReasonText(error));
 }
 
 // Folders taken over right after they were made before a run gives up: one

@@ -3,6 +3,7 @@
 #include "engine/helper/folder_openness.h"
 #include "engine/helper/machine_identity.h"
 #include "engine/helper/private_folder_register.h"
+#include "engine/helper/system_reason.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -40,7 +40,7 @@ QString privateFolderReason(const QString& path, const QString& what)
     return QStringLiteral("%1: %2").arg(path, what);
 }
 
-QString privateFolderSystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString privateFolderSystemReason(int error) { return SystemReasonText(error); }
 
 const char* const kPrivateFolderNoFolder =
     QT_TRANSLATE_NOOP("PrivateFolder", "kein Ordner, sondern eine Verknüpfung oder Datei");

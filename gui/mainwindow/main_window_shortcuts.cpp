@@ -39,10 +39,12 @@ void HDRMainWindow::createShortCuts()
         {"showFullscreenAct", showFullscreenAct},
         {"frameColorAct", frameColorAct},
     };
+    QList<HDRShortcutWindow::SMenuCommand> menuCommands;
     for (const auto& [key, action] : menuKeys) {
         const QKeySequence sequence = reader.ReadKeySequence(key, 0);
         if (!sequence.isEmpty())
             action->setShortcut(sequence);
+        menuCommands.append({QString::fromLatin1(key), action});
     }
 
     // The paint tool bar's keys are not used by the main window.
@@ -67,5 +69,5 @@ void HDRMainWindow::createShortCuts()
     m_pCropWindow->InitShortcuts(reader);
     m_pSRCompareWindow->SetShortcuts(reader);
     if (m_pShortcutWindow)
-        m_pShortcutWindow->InitShortcuts(&reader);
+        m_pShortcutWindow->InitShortcuts(&reader, menuCommands);
 }

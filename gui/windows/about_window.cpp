@@ -62,7 +62,8 @@ HDRAboutWindow::~HDRAboutWindow() = default;
 
 void HDRAboutWindow::SetHomepageUrl(const QString& url)
 {
-    QString text = "<H4>" + ProgramNameAndVersion() + " - " + tr("NEUTRAL About copyright text & links");
+    // The text closes the heading the program line stands in.
+    QString text = "<H4>" + ProgramNameAndVersion() + tr("NEUTRAL About copyright text & links");
     text.replace("CODE_HOMEPAGEURL", url, Qt::CaseInsensitive);
     m_pBrowsers[0]->setText(text);
 }

@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "gui/widgets/text_helpers.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ namespace {
 
 struct SShortcutEntry {
     const char* name;
-    const char* labelKey;  // "[group]name", one spelt differently from its action
+    const char* labelKey;  // "[group]name"
 };
 
 struct SShortcutGroup {
@@ -31,29 +32,9 @@ struct SShortcutGroup {
     std::initializer_list<SShortcutEntry> entries;
 };
 
+// The menu's commands come first, named as their actions are (see
+// InitShortcuts); the keys without an action are named here.
 const SShortcutGroup kShortcutGroups[] = {
-    {QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Menu]"),
-     "Menu",
-     {{"helpAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]helpAct")},
-      {"htmlhelpAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]htmlhelpAct")},
-      {"newProjectAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]newprojectact")},
-      {"openProjectAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]openProjectAct")},
-      {"saveProjectAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAct")},
-      {"saveProjectAsAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAsAct")},
-      {"loadVideoAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadVideoAct")},
-      {"saveResultVideoAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveResultVideoAct")},
-      {"sendResultImageToAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]sendResultImageToAct")},
-      {"exportExposureSeriesAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exportExposureSeriesAct")},
-      {"exitAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exitAct")},
-      {"postProcessingAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]postProcessingAct")},
-      {"rawDevelopmentAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]rawDevelopmentAct")},
-      {"restoreDefaultWindowStateAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]restoreDefaultWindowStateAct")},
-      {"propertiesAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]propertiesAct")},
-      {"homepageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]homepageAct")},
-      {"aboutAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]aboutAct")},
-      {"showHistogramMenuAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showHistogramMenuAct")},
-      {"showFullscreenAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showFullscreenAct")},
-      {"frameColorAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]frameColorAct")}}},
     {QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Other]"),
      "Other",
      {{"zoomIn", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomIn")},
@@ -188,31 +169,90 @@ QString HDRShortcutWindow::DisplayText(const QKeySequence& sequence)
     return shown;
 }
 
-void HDRShortcutWindow::InitShortcuts(CShortcutReader* reader)
+void HDRShortcutWindow::InitShortcuts(CShortcutReader* reader, const QList<SMenuCommand>& menuCommands)
+{
+    m_rows.clear();
+    m_bHasRows = reader != nullptr;
+    if (reader) {
+        const auto sequencesOf = [reader](const QString& group, const QString& name) {
+            QList<QKeySequence> sequences;
+            for (int index = 0; index < reader->GetKeySequenceCount(group, name); ++index)
+                sequences << reader->GetKeySequence(group, name, index);
+            return sequences;
+        };
+        SRow menuCategory;
+        menuCategory.category = QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Menu]");
+        m_rows << menuCategory;
+        for (const SMenuCommand& command : menuCommands) {
+            SRow row;
+            row.action = command.action;
+            row.sequences = sequencesOf(QStringLiteral("Menu"), command.name);
+            if (command.action && !row.sequences.isEmpty())
+                m_rows << row;
+        }
+        for (const SShortcutGroup& group : kShortcutGroups) {
+            SRow category;
+            category.category = group.category;
+            m_rows << category;
+            for (const SShortcutEntry& entry : group.entries) {
+                SRow row;
+                row.labelKey = entry.labelKey;
+                row.sequences = sequencesOf(QString::fromLatin1(group.group), QString::fromLatin1(entry.name));
+                if (!row.sequences.isEmpty())
+                    m_rows << row;
+            }
+        }
+    }
+    BuildPage();
+}
+
+void HDRShortcutWindow::showEvent(QShowEvent* event)
+{
+    // An action's text may have changed since (the frame colour names its
+    // state), as may the language.
+    BuildPage();
+    HDRInfoDialog::showEvent(event);
+}
+
+QString HDRShortcutWindow::CommandName(const QAction* action)
+{
+    // As the menu shows it, less the mnemonic's marks: "&&" is one "&".
+    const QString text = action->text();
+    QString name;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == u'&' && at + 1 < text.size())
+            ++at;
+        name += text[at];
+    }
+    return name;
+}
+
+void HDRShortcutWindow::BuildPage()
 {
     m_strPageText.clear();
-    if (!reader)
+    if (!m_bHasRows)
         return;
     m_strPageText += "<center><p><font size=6><b>" + tr("Shortcut Title") + "</b></font></p></center>";
     m_strPageText += "<center><p><font size=5>" + ProgramNameAndVersion() + "</font></p></center>";
-    for (const SShortcutGroup& group : kShortcutGroups) {
-        m_strPageText += "<br><center><p><font size=6><u>" + windowText(group.category) + "</u></font></p></center>";
-        for (const SShortcutEntry& entry : group.entries)
-            AppendShortcut(*reader, group.group, entry.name, tr(entry.labelKey));
+    for (const SRow& row : std::as_const(m_rows)) {
+        if (row.category) {
+            m_strPageText += "<br><center><p><font size=6><u>" + windowText(row.category) + "</u></font></p></center>";
+            continue;
+        }
+        if (row.labelKey)
+            AppendShortcut(windowText(row.labelKey), row.sequences);
+        else if (row.action)
+            AppendShortcut(CommandName(row.action).toHtmlEscaped(), row.sequences);
     }
     m_strPageText += "<br>";
     m_pBrowser->setText(m_strPageText);
 }
 
-void HDRShortcutWindow::AppendShortcut(CShortcutReader& reader, const QString& group, const QString& name,
-                                       const QString& label)
+void HDRShortcutWindow::AppendShortcut(const QString& label, const QList<QKeySequence>& keys)
 {
-    const int count = reader.GetKeySequenceCount(group, name);
-    if (count == 0)
-        return;
     QStringList sequences;
-    for (int index = 0; index < count; ++index)
-        sequences << DisplayText(reader.GetKeySequence(group, name, index));
+    for (const QKeySequence& sequence : keys)
+        sequences << DisplayText(sequence);
     m_strPageText += "<center><p><font size=5>" + label + "</font><br><font size=4><b>" + sequences.join(", ") +
                      "</b></font></p></center>";
 }

@@ -33,22 +33,25 @@ struct SSettingsWords {
     // The notice as the box hand shows it, up to the folder it names.
     QString notice;
     QString foreign;
+    // The system's reason why a folder cannot be made in a home closed to
+    // its user.
+    QString denied;
 };
 
 const SSettingsWords kSettingsWords[] = {
     {"de_DE.UTF-8", "Beenden", "Ja",
      "Warnung|Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für seine Einstellungen. Es "
      "behält deshalb keine Einstellungen: Was Sie jetzt einstellen, gilt nur bis zum Ende dieses Programmlaufs.  ",
-     "gehört einem anderen Benutzer"},
+     "gehört einem anderen Benutzer", "Zugriff verweigert"},
     {"en_GB.UTF-8", "Exit", "Yes",
      "Warning|Quorvel finds no folder of its own, protected from other users, for its settings. It therefore keeps "
      "no settings: what you set now lasts only until the program ends.  ",
-     "belongs to another user"},
+     "belongs to another user", "Permission denied"},
     {"fr_FR.UTF-8", "Quitter", "Oui",
      "Avertissement|Quorvel ne trouve aucun dossier à lui, protégé des autres utilisateurs, pour ses réglages. Il "
      "ne conserve donc aucun réglage : ce que vous réglez maintenant ne vaut que jusqu'à la fermeture du "
      "programme.  ",
-     "appartient à un autre utilisateur"},
+     "appartient à un autre utilisateur", "Permission refusée"},
 };
 
 // The user's own secret.ini (0600) in the home.
@@ -207,7 +210,7 @@ TEST(SettingsFolder, ARunThatKeepsNoSettingsEndsWithoutReadingFreedMemory)
 
 // An ordinary user whose home cannot be written (0555): the start shows its
 // window, loads the picture and says once, in the window's language, that it
-// keeps no settings. Root, who may write anywhere, starts the program as the
+// keeps no settings, and why, the system's reason in that language too. Root, who may write anywhere, starts the program as the
 // other user.
 TEST(SettingsFolder, AHomeTheUserCannotWriteStillLoadsThePictureAndSaysSoInTheWindowsLanguage)
 {
@@ -242,7 +245,8 @@ TEST(SettingsFolder, AHomeTheUserCannotWriteStillLoadsThePictureAndSaysSoInTheWi
         }
         ASSERT_EQ(::chmod(QFile::encodeName(env.home()).constData(), 0555), 0);
 
-        settingsStartLoadAndQuit(env, words, words.notice + env.home() + "/Quorvel 1: ", program, arguments);
+        settingsStartLoadAndQuit(env, words, words.notice + env.home() + "/Quorvel 1: " + words.denied + "\n", program,
+                                 arguments);
         EXPECT_FALSE(QFileInfo::exists(env.home() + "/Quorvel 1"));
         // The settings of the run went with it.
         EXPECT_EQ(QDir(env.root() + "/run/quorvel").entryList({"quorvel-settings-*"}, QDir::AllEntries | QDir::Hidden),

@@ -7,6 +7,7 @@
 // gone).
 
 #include "tests/app/program_process.h"
+#include "tests/support/english_words.h"
 #include "tests/support/hostile_files.h"
 #include "tests/video/video_test_support.h"
 
@@ -291,6 +292,30 @@ TEST(StartArgument, ANameWhoseBytesAreNoTextIsRefusedByTheStartWithItsBytes)
         const FinishedRun later = start(name);
         EXPECT_EQ(later.exitCode, 1);
         EXPECT_TRUE(later.errors.contains(shown)) << later.errors.toStdString();
+    }
+    // Told in the language the user chose, which no translator of the
+    // start's has loaded yet.
+    const struct {
+        const char* locale;
+        QString words;
+    } languages[] = {
+        {"de_DE", "Dieser Name lässt sich nicht genau so weitergeben, wie er geschrieben ist: Seine Bytes sind kein "
+                  "UTF-8-Text, und als Text gelesen nennt er eine andere Datei: " + shown +
+                      "\nEs wurde nichts geöffnet.\n"},
+        {"fr_FR", "Ce nom ne peut pas être transmis tel qu'il est écrit : ses octets ne sont pas du texte UTF-8, et "
+                  "lu comme du texte, il désignerait un autre fichier : " + shown + "\nRien n'a été ouvert.\n"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.locale);
+        QFile chosen(env.home() + "/Quorvel 1/language.ini");
+        ASSERT_TRUE(chosen.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        chosen.write(QByteArray("[General]\nlocale=") + language.locale + "\n");
+        chosen.close();
+        const FinishedRun later = start(names[0]);
+        EXPECT_EQ(later.exitCode, 1);
+        EXPECT_TRUE(later.errors.contains(language.words)) << later.errors.toStdString();
+        const QStringList english = testsupport::EnglishWordsIn(later.errors, language.locale);
+        EXPECT_TRUE(english.isEmpty()) << english.join(", ").toStdString() << "\n" << later.errors.toStdString();
     }
     // Nothing arrived: a start handed over afterwards is the first message.
     EXPECT_EQ(RunToEnd(kProgram, {lookAlike}, env).exitCode, 0);

@@ -1,5 +1,7 @@
 #include "gui/mainwindow/loading/argument_paths.h"
 
+#include "app/start_words.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -229,15 +231,22 @@ QString StartRefusalWindowText(const QList<QPair<QByteArray, EStartArgumentRefus
 
 QString StartRefusalText(const QList<QPair<QByteArray, EStartArgumentRefusal>>& refused)
 {
+    // Said before the program's translator is loaded, and by a later start
+    // that never loads it: the words come from the translation file itself.
     QString text;
     for (const auto& [argument, refusal] : refused) {
-        if (refusal == EStartArgumentRefusal::eNOT_TEXT)
-            text += QStringLiteral("This name cannot be handed on exactly as written: its bytes are no UTF-8 text, "
-                                   "and read as text it would name another file: ");
-        else
-            text += QStringLiteral("This relative name cannot be made absolute: the folder the start was made in "
-                                   "is gone, cannot be reached by its name or has a name that is no UTF-8 text: ");
-        text += ShownArgumentBytes(argument) + u'\n';
+        const char* const line =
+            refusal == EStartArgumentRefusal::eNOT_TEXT
+                ? QT_TRANSLATE_NOOP("StartArguments",
+                                    "Dieser Name lässt sich nicht genau so weitergeben, wie er geschrieben ist: "
+                                    "Seine Bytes sind kein UTF-8-Text, und als Text gelesen nennt er eine andere "
+                                    "Datei: %1")
+                : QT_TRANSLATE_NOOP("StartArguments",
+                                    "Dieser relative Name lässt sich nicht vervollständigen: Der Ordner, in dem das "
+                                    "Programm gestartet wurde, ist fort, über seinen Namen nicht erreichbar oder hat "
+                                    "einen Namen, der kein UTF-8-Text ist: %1");
+        text += StartWords("StartArguments", line).arg(ShownArgumentBytes(argument)) + u'\n';
     }
-    return text + QStringLiteral("Nothing was opened.\n");
+    return text + StartWords("StartArguments", QT_TRANSLATE_NOOP("StartArguments", "Es wurde nichts geöffnet.")) +
+        u'\n';
 }

@@ -75,7 +75,8 @@ EStartArgumentRefusal StartArgumentRefusal(const QByteArray& argument, const QSt
 QString ShownArgumentBytes(const QByteArray& argument);
 
 // The message of a start that refuses its arguments, one line a name, for
-// standard error: what is wrong with each, and that nothing was opened.
+// standard error: what is wrong with each, and that nothing was opened, in
+// the language the program would speak (read before its translator is up).
 QString StartRefusalText(const QList<QPair<QByteArray, EStartArgumentRefusal>>& refused);
 // The same for the window of a first start, in the window's language: it
 // opens without them and says which and why.

@@ -15,6 +15,7 @@
 #include "gui/windows/shortcut_window.h"
 #include "gui/windows/statistic_window.h"
 #include "tests/support/modal_box_answerer.h"
+#include "tests/support/visible_texts.h"
 #include "tests/video/video_test_support.h"
 
 #include <FreeImage.h>
@@ -51,62 +52,6 @@ const QRegularExpression& keyLike()
         "\\bm_p[A-Z]\\w+|^[Tt]ooltip |::|\\bSR[a-z]* |\\bSR[a-z]+\\d|KEY_|\\b[A-Za-z]+_[A-Z]{2,}| Title$|"
         "\\bStatistic Exit\\b|\\[\\w+\\]\\w+");
     return pattern;
-}
-
-QString plain(const QString& text)
-{
-    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-}
-
-void addMenuTexts(const QMenu* menu, const QString& where, QList<QPair<QString, QString>>& texts)
-{
-    for (const QAction* action : menu->actions()) {
-        if (!action->isVisible())
-            continue;
-        texts.append({action->text(), where + " menu"});
-        texts.append({plain(action->toolTip()), where + " menu tool tip"});
-        if (action->menu())
-            addMenuTexts(action->menu(), where, texts);
-    }
-}
-
-// The texts a person can see in the window: of shown widgets only, with tool
-// tips, combo entries, tab titles and dock titles.
-QList<QPair<QString, QString>> visibleTexts(QWidget* top)
-{
-    QList<QPair<QString, QString>> texts;
-    texts.append({top->windowTitle(), "window title"});
-    QList<QWidget*> widgets = top->findChildren<QWidget*>();
-    widgets.prepend(top);
-    for (QWidget* widget : widgets) {
-        if (!widget->isVisible())
-            continue;
-        const QString where = QString(widget->metaObject()->className()) + " " + widget->objectName();
-        texts.append({plain(widget->toolTip()), where + " tool tip"});
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            texts.append({plain(label->text()), where});
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            texts.append({button->text(), where});
-        else if (auto* box = qobject_cast<QGroupBox*>(widget))
-            texts.append({box->title(), where});
-        else if (auto* combo = qobject_cast<QComboBox*>(widget))
-            for (int i = 0; i < combo->count(); ++i)
-                texts.append({combo->itemText(i), where + " entry"});
-        else if (auto* tabs = qobject_cast<QTabWidget*>(widget))
-            for (int i = 0; i < tabs->count(); ++i)
-                texts.append({tabs->tabText(i), where + " tab"});
-        else if (auto* dock = qobject_cast<QDockWidget*>(widget))
-            texts.append({dock->windowTitle(), where + " title"});
-        else if (auto* browser = qobject_cast<QTextBrowser*>(widget))
-            texts.append({browser->toPlainText(), where});
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            texts.append({edit->placeholderText(), where + " placeholder"});
-        else if (auto* bar = qobject_cast<QMenuBar*>(widget))
-            for (const QAction* action : bar->actions())
-                if (action->menu())
-                    addMenuTexts(action->menu(), action->text(), texts);
-    }
-    return texts;
 }
 
 void writePhoto(const QString& path)
@@ -154,7 +99,7 @@ protected:
     {
         QApplication::processEvents();
         int checked = 0;
-        for (const auto& [text, where] : visibleTexts(top)) {
+        for (const auto& [text, where] : testsupport::VisibleTexts(top)) {
             if (text.trimmed().isEmpty())
                 continue;
             ++checked;

@@ -6,6 +6,7 @@
 #include "gui/windows/shortcut_window.h"
 #include "tests/support/test_support.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -90,6 +91,9 @@ TEST(ShortcutWindow, DisplayTextKeepsTranslatedKeyNamesWhole)
     QCoreApplication::removeTranslator(&german);
 }
 
+// A menu command is named as its menu entry names it (less the mnemonic's
+// marks), in the order the window hands the commands over; other keys by the
+// window's own table.
 TEST(ShortcutWindow, PageListsConfiguredRowsUnderEveryCategory)
 {
     CShortcutReader reader(WriteShortcutFile("[Menu]\nexitAct=Ctrl+Q\naboutAct=F1\n[Other]\nzoomIn=+\n"));
@@ -100,28 +104,39 @@ TEST(ShortcutWindow, PageListsConfiguredRowsUnderEveryCategory)
     reader.SetGroup("Other");
     reader.ReadKeySequence("zoomIn", 0);
 
+    QAction exitAction("&Beenden");
+    QAction aboutAction("Über && mehr...");
+    QAction newAction("Startseite");  // no key configured: no row
     HDRShortcutWindow window(nullptr);
-    window.InitShortcuts(&reader);
+    window.InitShortcuts(&reader, {{"newProjectAct", &newAction}, {"exitAct", &exitAction}, {"aboutAct", &aboutAction}});
     const QString page = window.PageText();
     EXPECT_TRUE(page.startsWith("<center><p><font size=6><b>Shortcut Title</b></font></p></center>"
                                 "<center><p><font size=5>VERSION_NAME_NEUTRAL QUORVEL QUORVEL VERSION_NORMAL - "
                                 "V1.16.03734</font></p></center>"));
-    EXPECT_TRUE(page.contains("<font size=5>[Menu]exitAct</font><br><font size=4><b>KEY_Ctrl Q, KEY_Ctrl KEY_Shift "
+    EXPECT_TRUE(page.contains("<u>Category [Menu]</u>"));
+    EXPECT_TRUE(page.contains("<font size=5>Beenden</font><br><font size=4><b>KEY_Ctrl Q, KEY_Ctrl KEY_Shift "
                               "Q</b></font>"));
+    EXPECT_TRUE(page.contains("<font size=5>Über &amp; mehr...</font><br><font size=4><b>F1</b></font>"));
     EXPECT_TRUE(page.contains("<font size=5>[Other]zoomIn</font><br><font size=4><b>+</b></font>"));
-    // Rows in the table's order: "aboutAct" comes after "exitAct".
-    EXPECT_LT(page.indexOf("[Menu]exitAct"), page.indexOf("[Menu]aboutAct"));
+    // Rows in the order handed over: "aboutAct" comes after "exitAct".
+    EXPECT_LT(page.indexOf("Beenden"), page.indexOf("Über"));
+    EXPECT_FALSE(page.contains("Startseite"));
     // A category without any configured key keeps its heading and no rows.
     EXPECT_TRUE(page.contains("<u>Category [HDRAlgorithmBrowser]</u>"));
     EXPECT_FALSE(page.contains("[HDRAlgorithmBrowser]zoomIn"));
-    EXPECT_FALSE(page.contains("[Menu]newprojectact"));
     EXPECT_TRUE(page.endsWith("<br>"));
     EXPECT_TRUE(window.Browser()->toPlainText().contains("KEY_Ctrl Q, KEY_Ctrl KEY_Shift Q"));
+
+    // A command renamed later is shown by its new name.
+    exitAction.setText("Programm beenden");
+    window.show();
+    EXPECT_TRUE(window.PageText().contains("<font size=5>Programm beenden</font>"));
+    window.hide();
 
     // Without a reader the page empties; the browser keeps what it showed.
     window.InitShortcuts(nullptr);
     EXPECT_TRUE(window.PageText().isEmpty());
-    EXPECT_TRUE(window.Browser()->toPlainText().contains("[Menu]exitAct"));
+    EXPECT_TRUE(window.Browser()->toPlainText().contains("Programm beenden"));
 }
 
 TEST(ShortcutWindow, ExportWritesThePageAndOpensIt)
@@ -129,8 +144,9 @@ TEST(ShortcutWindow, ExportWritesThePageAndOpensIt)
     CShortcutReader reader(WriteShortcutFile("[Menu]\nexitAct=Ctrl+Q\n"));
     reader.SetGroup("Menu");
     reader.ReadKeySequence("exitAct", 0);
+    QAction exitAction("Beenden");
     HDRShortcutWindow window(nullptr);
-    window.InitShortcuts(&reader);
+    window.InitShortcuts(&reader, {{"exitAct", &exitAction}});
 
     const QString path = Helper::UserFolder() + "shortcuts.html";
     QDir().mkpath(Helper::UserFolder());
