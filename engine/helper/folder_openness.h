@@ -17,4 +17,9 @@ namespace Helper {
 // distributions that give the user umask 002 put every folder in.
 bool OthersMayReplaceIn(const struct stat& folder, uid_t entryOwner);
 
+// Someone other than this user and root may add, rename or remove entries of
+// `folder`, by the write rights alone (the group's as above); the sticky bit
+// keeps no one from adding a file at a name not yet taken.
+bool OthersMayWriteIn(const struct stat& folder);
+
 }  // namespace Helper

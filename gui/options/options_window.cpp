@@ -65,10 +65,14 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
     ApplyTabDefaults(false, false, true, false, false);
     ApplyTabDefaults(false, false, false, true, false);
     ApplyTabDefaults(false, false, false, false, true);
+    // The start's own applies show no box before the window: a settings
+    // folder that takes nothing (a full disk) is told by the start, in it.
+    m_bWriteFailureReported = true;
     if (!QFile::exists(OptionsFilePath()))
         applyClicked();
     LoadSettings();
     applyClicked();
+    m_bWriteFailureReported = false;
 
     m_pConfirmButton->setFocus(Qt::OtherFocusReason);
     createInfoArea();
