@@ -21,6 +21,7 @@
 #include "engine/settings.h"
 #include "gui/mainwindow/loading/argument_paths.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/options/options_window.h"
 #include "gui/progress/progress_window.h"
 #include "gui/widgets/message_box.h"
 #include "model/image_file_access.h"
@@ -340,6 +341,7 @@ int main(int argc, char** argv)
             QStringLiteral(".quorvelProject"), 1)
             ? QString()
             : QDir::toNativeSeparators(WindowsRegistryHelper::StorePath());
+    HDROptionsWindow::SetConstructionReportsWriteFailure(unwrittenSettings.isEmpty());
 
     // A later start that has to wait is named in the open progress window,
     // so that its file does not seem lost.

@@ -23,6 +23,14 @@
 
 HDROptionsWindow* g_pOptionsWindow = nullptr;
 
+namespace {
+
+bool g_bConstructionReportsWriteFailure = true;
+
+}  // namespace
+
+void HDROptionsWindow::SetConstructionReportsWriteFailure(bool report) { g_bConstructionReportsWriteFailure = report; }
+
 HDROptionsWindow::HDROptionsWindow(QWidget* parent)
     : HDRInfoDialog(parent)
 {
@@ -65,9 +73,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
     ApplyTabDefaults(false, false, true, false, false);
     ApplyTabDefaults(false, false, false, true, false);
     ApplyTabDefaults(false, false, false, false, true);
-    // The start's own applies show no box before the window: a settings
-    // folder that takes nothing (a full disk) is told by the start, in it.
-    m_bWriteFailureReported = true;
+    m_bWriteFailureReported = !g_bConstructionReportsWriteFailure;
     if (!QFile::exists(OptionsFilePath()))
         applyClicked();
     LoadSettings();
