@@ -4,20 +4,24 @@
 #include "engine/helper/settings_file.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
-void WriteFamilyRegistration()
+Helper::SHomeFolder FamilyFolder() { return Helper::HomeFolder(QStringLiteral("KaltrinData")); }
+
+bool WriteFamilyRegistration()
 {
+    const Helper::SHomeFolder family = FamilyFolder();
+    if (!family.Usable())
+        return false;
+
     // The executable registers itself: on Linux there is no ".exe" to list
     // the program folder by, and the probe beside it must never be taken.
     const QString application = QCoreApplication::applicationFilePath();
     QString displayName = QFileInfo(application).fileName();
     displayName.remove(QStringLiteral(".exe"), Qt::CaseInsensitive);
 
-    const QString path = QDir::homePath() + QStringLiteral("/KaltrinData/Quorvel 1.ini");
-    Helper::WriteSettingsFile(path, [&](QSettings& settings) {
+    return Helper::WriteSettingsFile(family.folder + QStringLiteral("Quorvel 1.ini"), [&](QSettings& settings) {
         settings.setValue(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
         settings.setValue(QStringLiteral("Display_Name"), displayName);
         settings.setValue(QStringLiteral("Application"), application);

@@ -22,6 +22,7 @@
 #include "engine/settings.h"
 #include "gui/mainwindow/loading/argument_paths.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/options/options_window.h"
 #include "gui/progress/progress_window.h"
 #include "gui/widgets/message_box.h"
 #include "model/image_file_access.h"
@@ -126,17 +127,40 @@ void ShowChannelMissing(QWidget* window, const HDRApplication& app)
                      app.channelFailure());
 }
 
-// A start whose user folder cannot keep settings runs with settings of its
-// own run only.
-void ShowSettingsNotKept(QWidget* window, const QString& failure)
+// What a start cannot keep or use of its folders in the home, said once: the
+// user folder keeps no settings (they last for this run only) or cannot be
+// written (a full disk), and the family folder is not used (no program of
+// the family is listed or started, and none learns of this one). Each with
+// what is wrong, a reason two of them share named once.
+void ShowHomeFoldersNotKept(QWidget* window, const Helper::SSettingsFolder& settings,
+                            const QString& unwrittenSettings, const Helper::SHomeFolder& family)
 {
-    ShowStartWarning(window,
-                     QCoreApplication::translate("HDRApplication",
-                                                 "Quorvel findet keinen eigenen, vor anderen Benutzern geschützten "
-                                                 "Ordner für seine Einstellungen. Es behält deshalb keine "
-                                                 "Einstellungen: Was Sie jetzt einstellen, gilt nur bis zum Ende "
-                                                 "dieses Programmlaufs."),
-                     failure);
+    QStringList parts;
+    const QString settingsFailure = settings.failure.Text();
+    if (!settings.Kept())
+        parts << QCoreApplication::translate("HDRApplication",
+                                             "Quorvel findet keinen eigenen, vor anderen Benutzern geschützten "
+                                             "Ordner für seine Einstellungen. Es behält deshalb keine "
+                                             "Einstellungen: Was Sie jetzt einstellen, gilt nur bis zum Ende "
+                                             "dieses Programmlaufs.") +
+                     QStringLiteral("\n\n") + settingsFailure;
+    else if (!unwrittenSettings.isEmpty())
+        parts << QCoreApplication::translate("HDRApplication",
+                                             "Quorvel kann in den Ordner für seine Einstellungen nicht schreiben "
+                                             "(ist der Datenträger voll?). Was Sie jetzt einstellen, wird deshalb "
+                                             "womöglich nicht behalten.") +
+                     QStringLiteral("\n\n") + unwrittenSettings;
+    if (!family.Usable()) {
+        QString part = QCoreApplication::translate("HDRApplication",
+                                                   "Den Ordner der Kaltrin-Produktfamilie nutzt Quorvel nicht: Es "
+                                                   "liest und startet daraus keine Programme der Familie und trägt "
+                                                   "sich dort nicht ein.");
+        if (family.failure.Text() != settingsFailure)
+            part += QStringLiteral("\n\n") + family.failure.Text();
+        parts << part;
+    }
+    if (!parts.isEmpty())
+        ShowStartWarning(window, parts.join(QStringLiteral("\n\n")), QString());
 }
 
 // A later start whose names do not fit into one message hands over none of
@@ -223,6 +247,8 @@ int main(int argc, char** argv)
     HDRApplication app(argc, argv, programId);
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrevi"));
     WriteFamilyRegistration();
+    if (const Helper::SHomeFolder family = FamilyFolder(); !family.Usable())
+        std::cerr << "KaltrinData is not used: " << family.failure.Text().toLocal8Bit().constData() << std::endl;
 
     if (argc >= 2 && std::strcmp(argv[1], "-InitializeAndExit") == 0) {
         RunInstallMode(argc, argv);
@@ -311,10 +337,15 @@ int main(int argc, char** argv)
         PrepareKernelSpeeds();
 
     LogLine(QStringLiteral("Argc: %1 Argv: ").arg(argc) + arguments);
-    WindowsRegistryHelper().RegisterFileType(
-        QStringLiteral("Quorvel Kaltrin.Project"),
-        QCoreApplication::translate("WindowsRegistryHelper", "Quorvel Kaltrin Projektdatei"),
-        QStringLiteral(".quorvelProject"), 1);
+    // A store that cannot be written (a full home) is told in the window.
+    const QString unwrittenSettings =
+        WindowsRegistryHelper().RegisterFileType(
+            QStringLiteral("Quorvel Kaltrin.Project"),
+            QCoreApplication::translate("WindowsRegistryHelper", "Quorvel Kaltrin Projektdatei"),
+            QStringLiteral(".quorvelProject"), 1)
+            ? QString()
+            : QDir::toNativeSeparators(WindowsRegistryHelper::StorePath());
+    HDROptionsWindow::SetConstructionReportsWriteFailure(unwrittenSettings.isEmpty());
 
     // A later start that has to wait is named in the open progress window,
     // so that its file does not seem lost.
@@ -328,15 +359,14 @@ int main(int argc, char** argv)
     QTimer::singleShot(kSplashDelayMs, &splash, &QSplashScreen::close);
     // The start's file loads into the shown window, where its questions and
     // notices can be seen; later starts wait for it, held by the application.
-    QTimer::singleShot(kSplashDelayMs, &window, [&app, &window, &given] {
+    QTimer::singleShot(kSplashDelayMs, &window, [&app, &window, &given, &unwrittenSettings] {
         window.show();
-        QTimer::singleShot(0, &window, [&app, &window, &given] {
+        QTimer::singleShot(0, &window, [&app, &window, &given, &unwrittenSettings] {
             if (!given.refused.isEmpty())
                 ShowStartWarning(&window, StartRefusalWindowText(given.refused), QString());
             if (!app.isChannelUsable())
                 ShowChannelMissing(&window, app);
-            if (const Helper::SSettingsFolder settings = Helper::SettingsFolder(); !settings.Kept())
-                ShowSettingsNotKept(&window, settings.failure.Text());
+            ShowHomeFoldersNotKept(&window, Helper::SettingsFolder(), unwrittenSettings, FamilyFolder());
             window.LoadStartArgument();
             // A quit during the start's load leaves the waiting starts unloaded.
             if (!window.isVisible())

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSettings>
 
 namespace {
@@ -19,11 +18,6 @@ QString settingsKey(const QString& fullKey, const QString& valueName)
 {
     // One INI section per registry key; its backslashes stay inside the name.
     return fullKey + "/" + (valueName.isEmpty() ? kDefaultValueName : valueName);
-}
-
-void warn(const QString& text)
-{
-    QMessageBox::warning(nullptr, "Error in setting Registry values", text, QMessageBox::Ok);
 }
 
 }  // namespace
@@ -48,10 +42,7 @@ bool WindowsRegistryHelper::SetRegistryValue(QString key, const QString& value, 
 {
     key.prepend(kClassesRoot);
     const QString name = settingsKey(key, valueName);
-    if (Helper::WriteSettingsFile(StorePath(), [&](QSettings& store) { store.setValue(name, value); }))
-        return true;
-    warn(QString("registration database update failed for key '%1'.").arg(key));
-    return false;
+    return Helper::WriteSettingsFile(StorePath(), [&](QSettings& store) { store.setValue(name, value); });
 }
 
 bool WindowsRegistryHelper::ReadDefaultValue(const QString& key, QString& value) const
@@ -64,7 +55,7 @@ bool WindowsRegistryHelper::ReadDefaultValue(const QString& key, QString& value)
     return true;
 }
 
-void WindowsRegistryHelper::RegisterFileType(const QString& progId, const QString& description,
+bool WindowsRegistryHelper::RegisterFileType(const QString& progId, const QString& description,
                                              const QString& extension, int iconIndex)
 {
     const QString path = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
@@ -81,14 +72,13 @@ void WindowsRegistryHelper::RegisterFileType(const QString& progId, const QStrin
     };
     for (const auto& [key, value] : entries) {
         if (!SetRegistryValue(key, value, QString()))
-            return;
+            return false;
     }
 
     // An association made by the user or another program stays.
     QString current;
     if (ReadDefaultValue(extension, current) && !current.isEmpty() && current != progId)
-        return;
-    if (!SetRegistryValue(extension, progId, QString()))
-        return;
-    SetRegistryValue(extension + "\\ShellNew", QString(), "NullFile");
+        return true;
+    return SetRegistryValue(extension, progId, QString()) &&
+           SetRegistryValue(extension + "\\ShellNew", QString(), "NullFile");
 }

@@ -17,8 +17,8 @@ public:
     static QString IconValue(const QString& executablePath, int iconIndex);
     static QString OpenCommandValue(const QString& executablePath);
 
-    // Writes one text value below "Software\Classes\"; on failure shows one
-    // warning and returns false.
+    // Writes one text value below "Software\Classes\"; false when the store
+    // could not be written (a full or read-only disk), which the caller tells.
     bool SetRegistryValue(QString key, const QString& value, const QString& valueName);
     // The default value of a key below "Software\Classes\"; false when the
     // key or its default value does not exist.
@@ -26,8 +26,8 @@ public:
 
     // Ties the extension to the program identifier, gives the identifier its
     // description, icon and open command and the executable the same icon and
-    // command. The first failed write ends the registration. An extension
-    // that already belongs to another identifier is left to it.
-    void RegisterFileType(const QString& progId, const QString& description, const QString& extension,
+    // command. The first failed write ends the registration and gives false.
+    // An extension that already belongs to another identifier is left to it.
+    bool RegisterFileType(const QString& progId, const QString& description, const QString& extension,
                           int iconIndex);
 };

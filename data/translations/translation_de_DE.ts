@@ -4070,6 +4070,14 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser und weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
         <translation>Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser und weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</translation>
     </message>
+    <message>
+        <source>Quorvel kann in den Ordner für seine Einstellungen nicht schreiben (ist der Datenträger voll?). Was Sie jetzt einstellen, wird deshalb womöglich nicht behalten.</source>
+        <translation>Quorvel kann in den Ordner für seine Einstellungen nicht schreiben (ist der Datenträger voll?). Was Sie jetzt einstellen, wird deshalb womöglich nicht behalten.</translation>
+    </message>
+    <message>
+        <source>Den Ordner der Kaltrin-Produktfamilie nutzt Quorvel nicht: Es liest und startet daraus keine Programme der Familie und trägt sich dort nicht ein.</source>
+        <translation>Den Ordner der Kaltrin-Produktfamilie nutzt Quorvel nicht: Es liest und startet daraus keine Programme der Familie und trägt sich dort nicht ein.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -5894,6 +5902,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Die Web-Animation wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen:</source>
         <translation>Die Web-Animation wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen:</translation>
+    </message>
+    <message>
+        <source>Das Video wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem es liegt, umbenennen oder ersetzen:</source>
+        <translation>Das Video wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem es liegt, umbenennen oder ersetzen:</translation>
     </message>
 </context>
 <context>
@@ -12894,6 +12906,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält</source>
         <translation>ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung zu einem Ordner, in dem andere Benutzer schreiben dürfen</source>
+        <translation>eine Verknüpfung zu einem Ordner, in dem andere Benutzer schreiben dürfen</translation>
     </message>
 </context>
 <context>

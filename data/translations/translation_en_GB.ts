@@ -4070,6 +4070,14 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser und weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
         <translation>Quorvel is already running but cannot be reached. This and further starts of the program therefore each open a window of their own.</translation>
     </message>
+    <message>
+        <source>Quorvel kann in den Ordner für seine Einstellungen nicht schreiben (ist der Datenträger voll?). Was Sie jetzt einstellen, wird deshalb womöglich nicht behalten.</source>
+        <translation>Quorvel cannot write to the folder for its settings (is the disk full?). What you set now may therefore not be kept.</translation>
+    </message>
+    <message>
+        <source>Den Ordner der Kaltrin-Produktfamilie nutzt Quorvel nicht: Es liest und startet daraus keine Programme der Familie und trägt sich dort nicht ein.</source>
+        <translation>Quorvel does not use the folder of the Kaltrin product family: it neither reads nor starts family programs from it, nor registers itself there.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -5894,6 +5902,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Die Web-Animation wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen:</source>
         <translation>The web animation was written but is not opened: other users can rename or replace the folder it is in:</translation>
+    </message>
+    <message>
+        <source>Das Video wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem es liegt, umbenennen oder ersetzen:</source>
+        <translation>The video was written but is not opened: other users can rename or replace the folder it is in:</translation>
     </message>
 </context>
 <context>
@@ -12894,6 +12906,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält</source>
         <translation>a folder of this user&apos;s that is open to others and holds more than Quorvel&apos;s files</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung zu einem Ordner, in dem andere Benutzer schreiben dürfen</source>
+        <translation>a link to a folder other users may write in</translation>
     </message>
 </context>
 <context>

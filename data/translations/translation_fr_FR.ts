@@ -4070,6 +4070,14 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Quorvel läuft bereits, ist aber nicht zu erreichen. Dieser und weitere Programmstarts öffnen deshalb jeweils ein eigenes Fenster.</source>
         <translation>Quorvel est déjà en cours d&apos;exécution mais ne peut pas être joint. Ce démarrage et les suivants ouvrent donc chacun leur propre fenêtre.</translation>
     </message>
+    <message>
+        <source>Quorvel kann in den Ordner für seine Einstellungen nicht schreiben (ist der Datenträger voll?). Was Sie jetzt einstellen, wird deshalb womöglich nicht behalten.</source>
+        <translation>Quorvel ne peut pas écrire dans le dossier de ses réglages (le disque est-il plein ?). Ce que vous réglez maintenant risque donc de ne pas être conservé.</translation>
+    </message>
+    <message>
+        <source>Den Ordner der Kaltrin-Produktfamilie nutzt Quorvel nicht: Es liest und startet daraus keine Programme der Familie und trägt sich dort nicht ein.</source>
+        <translation>Quorvel n&apos;utilise pas le dossier de la famille de produits Kaltrin : il n&apos;y lit ni n&apos;y lance aucun programme de la famille et ne s&apos;y inscrit pas.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -5894,6 +5902,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Die Web-Animation wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem sie liegt, umbenennen oder ersetzen:</source>
         <translation>L’animation web a été écrite mais n’est pas ouverte : d’autres utilisateurs peuvent renommer ou remplacer le dossier qui la contient :</translation>
+    </message>
+    <message>
+        <source>Das Video wurde geschrieben, wird aber nicht geöffnet: andere Benutzer können den Ordner, in dem es liegt, umbenennen oder ersetzen:</source>
+        <translation>La vidéo a été écrite mais n’est pas ouverte : d’autres utilisateurs peuvent renommer ou remplacer le dossier qui la contient :</translation>
     </message>
 </context>
 <context>
@@ -12894,6 +12906,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält</source>
         <translation>un dossier de cet utilisateur, ouvert aux autres, qui contient autre chose que les fichiers de Quorvel</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung zu einem Ordner, in dem andere Benutzer schreiben dürfen</source>
+        <translation>un lien vers un dossier dans lequel d&apos;autres utilisateurs peuvent écrire</translation>
     </message>
 </context>
 <context>

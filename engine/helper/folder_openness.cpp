@@ -37,9 +37,13 @@ bool OthersMayReplaceIn(const struct stat& folder, uid_t entryOwner)
 {
     if (!folderOpennessTrustedOwner(folder.st_uid))
         return true;
-    const bool othersWrite = (folder.st_mode & S_IWOTH) != 0 ||
-                             ((folder.st_mode & S_IWGRP) != 0 && !folderOpennessPrivateGroup(folder.st_gid));
-    return othersWrite && ((folder.st_mode & S_ISVTX) == 0 || !folderOpennessTrustedOwner(entryOwner));
+    return OthersMayWriteIn(folder) && ((folder.st_mode & S_ISVTX) == 0 || !folderOpennessTrustedOwner(entryOwner));
+}
+
+bool OthersMayWriteIn(const struct stat& folder)
+{
+    return !folderOpennessTrustedOwner(folder.st_uid) || (folder.st_mode & S_IWOTH) != 0 ||
+           ((folder.st_mode & S_IWGRP) != 0 && !folderOpennessPrivateGroup(folder.st_gid));
 }
 
 bool OnlyOwnerMayEnter(const struct stat& folder)

@@ -27,4 +27,9 @@ bool OthersMayReplaceIn(const struct stat& folder, uid_t entryOwner);
 // clear, the ACL lets no one in.
 bool OnlyOwnerMayEnter(const struct stat& folder);
 
+// Someone other than this user and root may add, rename or remove entries of
+// `folder`, by the write rights alone (the group's as above); the sticky bit
+// keeps no one from adding a file at a name not yet taken.
+bool OthersMayWriteIn(const struct stat& folder);
+
 }  // namespace Helper

@@ -59,6 +59,10 @@ void RestoreStandardOutput()
     ::dup2(g_savedStdout, STDOUT_FILENO);
     ::close(g_savedStdout);
     g_savedStdout = -1;
+    // A log that could not be written (a full disk) must not silence
+    // standard output from here on.
+    std::clearerr(stdout);
+    std::cout.clear();
 }
 
 void StartLogging(const QString& name)

@@ -27,48 +27,70 @@ const QString kSettingsFolderName = QStringLiteral("Quorvel 1");
 const QString kSettingsFolderRunPrefix = QString::fromLatin1(kPrivateSettingsRunPrefix);
 
 // In the private folder's context: SPrivateFolderFailure::Text() translates there.
-const char* const kSettingsFolderNoFolder =
+const char* const kHomeFolderNoFolder =
     QT_TRANSLATE_NOOP("PrivateFolder", "kein Ordner, sondern eine Verknüpfung oder Datei");
-const char* const kSettingsFolderForeign = QT_TRANSLATE_NOOP("PrivateFolder", "gehört einem anderen Benutzer");
-const char* const kSettingsFolderOpenHome =
+const char* const kHomeFolderForeign = QT_TRANSLATE_NOOP("PrivateFolder", "gehört einem anderen Benutzer");
+const char* const kHomeFolderOpenHome =
     QT_TRANSLATE_NOOP("PrivateFolder", "andere Benutzer dürfen darin Einträge umbenennen und löschen");
+const char* const kHomeFolderOpenThroughLink = QT_TRANSLATE_NOOP(
+    "PrivateFolder", "eine Verknüpfung zu einem Ordner, in dem andere Benutzer schreiben dürfen");
 
-// The user folder under the home open at homeFd keeps settings: empty, else
+// The folder `name` under the home open at homeFd may be used: empty, else
 // what is wrong.
-SPrivateFolderFailure settingsFolderJudge(int homeFd, const QString& home, const QString& folder)
+SPrivateFolderFailure homeFolderJudge(int homeFd, const QString& home, const QString& name)
 {
-    const QByteArray name = QFile::encodeName(kSettingsFolderName);
+    const QString folder = home + QLatin1Char('/') + name;
+    const QByteArray native = QFile::encodeName(name);
     struct stat status {};
-    if (::fstatat(homeFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(status.st_mode)) {
-        if (!S_ISDIR(status.st_mode))
-            return {folder, kSettingsFolderNoFolder, 0};
-        if (status.st_uid != ::geteuid())
-            return {folder, kSettingsFolderForeign, 0};
+    bool throughLink = false;
+    if (::fstatat(homeFd, native.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        throughLink = S_ISLNK(status.st_mode);
+        if (!throughLink && !S_ISDIR(status.st_mode))
+            return {folder, kHomeFolderNoFolder, 0};
+        if (!throughLink && status.st_uid != ::geteuid())
+            return {folder, kHomeFolderForeign, 0};
     }
     struct stat homeStatus {};
     if (::fstat(homeFd, &homeStatus) != 0)
         return {home, nullptr, errno};
     if (OthersMayReplaceIn(homeStatus, ::geteuid()))
-        return {home, kSettingsFolderOpenHome, 0};
+        return {home, kHomeFolderOpenHome, 0};
 
-    if (::mkdirat(homeFd, name.constData(), 0700) != 0 && errno != EEXIST)
+    if (::mkdirat(homeFd, native.constData(), 0700) != 0 && errno != EEXIST)
         return {folder, nullptr, errno};
     // In a home no one else may change, a link there is the user's own
-    // choice: the folder it leads to is judged.
-    const int fd = ::openat(homeFd, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // choice: the folder it leads to is judged, but its mode is the user's
+    // to set, and others it is shared with keep their rights.
+    const int fd = ::openat(homeFd, native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return {folder, errno == ENOTDIR ? kSettingsFolderNoFolder : nullptr, errno};
+        return {folder, errno == ENOTDIR ? kHomeFolderNoFolder : nullptr, errno};
     SPrivateFolderFailure failure;
     if (::fstat(fd, &status) != 0)
         failure = {folder, nullptr, errno};
     else if (status.st_uid != ::geteuid())
-        failure = {folder, kSettingsFolderForeign, 0};
-    else if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && ::fchmod(fd, 0700) != 0)
+        failure = {folder, kHomeFolderForeign, 0};
+    else if (throughLink && OthersMayWriteIn(status))
+        failure = {folder, kHomeFolderOpenThroughLink, 0};
+    else if (!throughLink && (status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && ::fchmod(fd, 0700) != 0)
         failure = {folder, nullptr, errno};
-    else if (::faccessat(homeFd, name.constData(), W_OK | X_OK, 0) != 0)
+    else if (::faccessat(homeFd, native.constData(), W_OK | X_OK, 0) != 0)
         failure = {folder, nullptr, errno};
     ::close(fd);
     return failure;
+}
+
+SHomeFolder homeFolderJudged(const QString& home, const QString& name)
+{
+    SHomeFolder judged;
+    judged.folder = home + QLatin1Char('/') + name + QLatin1Char('/');
+    const int homeFd = ::open(QFile::encodeName(home).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (homeFd < 0) {
+        judged.failure = {home, nullptr, errno};
+        return judged;
+    }
+    judged.failure = homeFolderJudge(homeFd, home, name);
+    ::close(homeFd);
+    return judged;
 }
 
 struct SSettingsFolderJudged {
@@ -77,19 +99,13 @@ struct SSettingsFolderJudged {
     std::unique_ptr<PrivateFolder> ofThisRun;
 };
 
-SSettingsFolderJudged settingsFolderJudged(const QString& home)
+SSettingsFolderJudged settingsFolderJudged()
 {
     SSettingsFolderJudged judged;
-    const QString folder = home + QLatin1Char('/') + kSettingsFolderName;
-    const int homeFd = ::open(QFile::encodeName(home).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (homeFd < 0) {
-        judged.settings.failure = {home, nullptr, errno};
-    } else {
-        judged.settings.failure = settingsFolderJudge(homeFd, home, folder);
-        ::close(homeFd);
-    }
+    const SHomeFolder user = HomeFolder(kSettingsFolderName);
+    judged.settings.failure = user.failure;
     if (judged.settings.Kept()) {
-        judged.settings.folder = folder + QLatin1Char('/');
+        judged.settings.folder = user.folder;
         return judged;
     }
 
@@ -110,6 +126,18 @@ SSettingsFolderJudged settingsFolderJudged(const QString& home)
 
 }  // namespace
 
+SHomeFolder HomeFolder(const QString& name)
+{
+    static std::mutex mutex;
+    static std::map<std::pair<QString, QString>, SHomeFolder> judged;
+    const QString home = QDir::homePath();
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto found = judged.find({home, name});
+    if (found == judged.end())
+        found = judged.emplace(std::make_pair(home, name), homeFolderJudged(home, name)).first;
+    return found->second;
+}
+
 SSettingsFolder SettingsFolder()
 {
     static std::mutex mutex;
@@ -118,7 +146,7 @@ SSettingsFolder SettingsFolder()
     const std::lock_guard<std::mutex> lock(mutex);
     auto found = judged.find(home);
     if (found == judged.end())
-        found = judged.emplace(home, settingsFolderJudged(home)).first;
+        found = judged.emplace(home, settingsFolderJudged()).first;
     return found->second.settings;
 }
 

@@ -11,6 +11,27 @@
 
 namespace Helper {
 
+// A folder of the program's own in the home, as judged for this home.
+struct SHomeFolder {
+    // home + "/" + its name + "/", also where it may not be used.
+    QString folder;
+    // Why nothing in it may be read or written; empty when it may.
+    SPrivateFolderFailure failure;
+
+    bool Usable() const { return failure.IsEmpty(); }
+};
+
+// The one judgement of a folder of the program's in the home, by its name
+// there (the user folder, the family folder), made once for each home (tests
+// move HOME) and name. It may be used when it is a folder of this user's that
+// no other user may write in, in a home whose entries no other user may
+// rename or remove, and when this user can write it. A link there, which
+// only the user can have put, is followed, but the folder it leads to is
+// never changed: one others may write in is not used. A missing one is made
+// (0700); one of the user's own at the name itself that others may write in
+// is made private (0700) through its descriptor first.
+SHomeFolder HomeFolder(const QString& name);
+
 struct SSettingsFolder {
     // Where this run's settings go, ending in "/".
     QString folder;
@@ -20,15 +41,9 @@ struct SSettingsFolder {
     bool Kept() const { return failure.IsEmpty(); }
 };
 
-// The one judgement of the user folder, made once for each home folder (tests
-// move HOME). It keeps the settings when it is a folder of this user's that
-// no other user may write in, in a home whose entries no other user may
-// rename or remove (a link there, which only the user can have put, is
-// followed), and when this user can write it. A missing one
-// is made (0700); one of the user's own that others may write in is made
-// private (0700) through its descriptor first. Otherwise `folder` is a
-// private folder made for this run (removed when the program ends), which no
-// later start reads.
+// The user folder ("<home>/Quorvel 1") as HomeFolder judges it. Where it may
+// not be used, `folder` is a private folder made for this run (removed when
+// the program ends), which no later start reads.
 SSettingsFolder SettingsFolder();
 
 }  // namespace Helper

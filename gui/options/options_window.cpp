@@ -23,6 +23,14 @@
 
 HDROptionsWindow* g_pOptionsWindow = nullptr;
 
+namespace {
+
+bool g_bConstructionReportsWriteFailure = true;
+
+}  // namespace
+
+void HDROptionsWindow::SetConstructionReportsWriteFailure(bool report) { g_bConstructionReportsWriteFailure = report; }
+
 HDROptionsWindow::HDROptionsWindow(QWidget* parent)
     : HDRInfoDialog(parent)
 {
@@ -65,10 +73,12 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
     ApplyTabDefaults(false, false, true, false, false);
     ApplyTabDefaults(false, false, false, true, false);
     ApplyTabDefaults(false, false, false, false, true);
+    m_bWriteFailureReported = !g_bConstructionReportsWriteFailure;
     if (!QFile::exists(OptionsFilePath()))
         applyClicked();
     LoadSettings();
     applyClicked();
+    m_bWriteFailureReported = false;
 
     m_pConfirmButton->setFocus(Qt::OtherFocusReason);
     createInfoArea();

@@ -44,6 +44,11 @@ public:
     explicit HDROptionsWindow(QWidget* parent);
     ~HDROptionsWindow() override;
 
+    // Whether the applies of the construction show a box of their own when
+    // the options cannot be written: not where the start already found its
+    // settings folder taking nothing (a full disk) and says so in the window.
+    static void SetConstructionReportsWriteFailure(bool report);
+
     // Reads "options.ini" into the widgets; a missing key keeps the widget's
     // state (the path fields and editor 0's path become empty), a stored list
     // index outside its list keeps the current one.

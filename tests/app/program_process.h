@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 inline constexpr int kProcessTimeoutMs = 120000;
@@ -109,10 +110,14 @@ inline FinishedRun RunToEnd(const QString& program, const QStringList& arguments
 class RunningProgram
 {
 public:
+    // `inChild` runs in the started process before the program does (after
+    // the fork): system calls only, nothing that allocates.
     RunningProgram(const QString& program, const QStringList& arguments, const ProgramEnvironment& env,
-                   const QString& workingDirectory = QString())
+                   const QString& workingDirectory = QString(), const std::function<void()>& inChild = {})
     {
         m_process.setProcessEnvironment(env.environment());
+        if (inChild)
+            m_process.setChildProcessModifier(inChild);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (!workingDirectory.isEmpty())
             m_process.setWorkingDirectory(workingDirectory);

@@ -14,7 +14,17 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +43,13 @@ struct SSettingsWords {
     // The notice as the box hand shows it, up to the folder it names.
     QString notice;
     QString foreign;
+    // The home others may write in, as the notice names what is wrong.
+    QString openHome;
+    // The family folder is not used; the settings folder cannot be written;
+    // a link at the user folder leads to a folder others may write in.
+    QString family;
+    QString unwritten;
+    QString openThroughLink;
     // The system's reason why a folder cannot be made in a home closed to
     // its user.
     QString denied;
@@ -42,17 +59,38 @@ const SSettingsWords kSettingsWords[] = {
     {"de_DE.UTF-8", "Beenden", "Ja",
      "Warnung|Quorvel findet keinen eigenen, vor anderen Benutzern geschützten Ordner für seine Einstellungen. Es "
      "behält deshalb keine Einstellungen: Was Sie jetzt einstellen, gilt nur bis zum Ende dieses Programmlaufs.  ",
-     "gehört einem anderen Benutzer", "Zugriff verweigert"},
+     "gehört einem anderen Benutzer", "andere Benutzer dürfen darin Einträge umbenennen und löschen",
+     "Den Ordner der Kaltrin-Produktfamilie nutzt Quorvel nicht: Es liest und startet daraus keine Programme der "
+     "Familie und trägt sich dort nicht ein.",
+     "Warnung|Quorvel kann in den Ordner für seine Einstellungen nicht schreiben (ist der Datenträger voll?). Was Sie "
+     "jetzt einstellen, wird deshalb womöglich nicht behalten.  ",
+     "eine Verknüpfung zu einem Ordner, in dem andere Benutzer schreiben dürfen", "Zugriff verweigert"},
     {"en_GB.UTF-8", "Exit", "Yes",
      "Warning|Quorvel finds no folder of its own, protected from other users, for its settings. It therefore keeps "
      "no settings: what you set now lasts only until the program ends.  ",
-     "belongs to another user", "Permission denied"},
+     "belongs to another user", "other users may rename and remove entries in it",
+     "Quorvel does not use the folder of the Kaltrin product family: it neither reads nor starts family programs "
+     "from it, nor registers itself there.",
+     "Warning|Quorvel cannot write to the folder for its settings (is the disk full?). What you set now may "
+     "therefore not be kept.  ",
+     "a link to a folder other users may write in", "Permission denied"},
     {"fr_FR.UTF-8", "Quitter", "Oui",
      "Avertissement|Quorvel ne trouve aucun dossier à lui, protégé des autres utilisateurs, pour ses réglages. Il "
      "ne conserve donc aucun réglage : ce que vous réglez maintenant ne vaut que jusqu'à la fermeture du "
      "programme.  ",
-     "appartient à un autre utilisateur", "Permission refusée"},
+     "appartient à un autre utilisateur", "d'autres utilisateurs peuvent y renommer et supprimer des entrées",
+     "Quorvel n'utilise pas le dossier de la famille de produits Kaltrin : il n'y lit ni n'y lance aucun programme "
+     "de la famille et ne s'y inscrit pas.",
+     "Avertissement|Quorvel ne peut pas écrire dans le dossier de ses réglages (le disque est-il plein ?). Ce que "
+     "vous réglez maintenant risque donc de ne pas être conservé.  ",
+     "un lien vers un dossier dans lequel d'autres utilisateurs peuvent écrire", "Permission refusée"},
 };
+
+bool settingsWriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 // The user's own secret.ini (0600) in the home.
 QString settingsWriteSecret(const QString& home)
@@ -97,35 +135,139 @@ QStringList settingsFilesWithTheSecret(const QString& folder)
     return found;
 }
 
+// For a start as the other user (root's way to be an ordinary user): the
+// test's folders above the environment let him through, and he owns the
+// environment's.
+bool settingsHandToOtherUser(const ProgramEnvironment& env)
+{
+    for (QString up = QFileInfo(env.root()).path(); up.startsWith(QFileInfo(testsupport::tempDir()).path());
+         up = QFileInfo(up).path()) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(up).constData(), &status) != 0 ||
+            ::chmod(QFile::encodeName(up).constData(), (status.st_mode & 07777) | 0011) != 0)
+            return false;
+    }
+    QDirIterator entries(env.root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    QStringList owned{env.root()};
+    while (entries.hasNext())
+        owned << entries.next();
+    for (const QString& entry : owned)
+        if (::lchown(QFile::encodeName(entry).constData(), testsupport::kOtherUserId, testsupport::kOtherUserId) != 0)
+            return false;
+    return true;
+}
+
+// A full home for a start: in the started process, before the program runs,
+// a mount namespace of its own where the home is a 64 KiB filesystem, with
+// the user folder of an earlier start and a file that fills the rest. Root
+// then takes the other user's ids; an ordinary user takes the namespace
+// through a user namespace of his own, in which he stays himself. Names are
+// encoded before the fork: the child only calls the system.
+struct SFullHome {
+    QByteArray home;
+    QByteArray userFolder;
+    QByteArray filler;
+    uid_t uid = ::getuid();
+    gid_t gid = ::getgid();
+};
+
+bool settingsWriteProc(const char* path, const char* text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    const bool written = fd >= 0 && ::write(fd, text, std::strlen(text)) == ssize_t(std::strlen(text));
+    if (fd >= 0)
+        ::close(fd);
+    return written;
+}
+
+// In the child; false when the system refused a step.
+bool settingsFillHome(const SFullHome& full)
+{
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        if (::unshare(CLONE_NEWNS) != 0)
+            return false;
+    } else {
+        char map[64];
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !settingsWriteProc("/proc/self/setgroups", "deny"))
+            return false;
+        std::snprintf(map, sizeof(map), "%u %u 1\n", unsigned(full.uid), unsigned(full.uid));
+        if (!settingsWriteProc("/proc/self/uid_map", map))
+            return false;
+        std::snprintf(map, sizeof(map), "%u %u 1\n", unsigned(full.gid), unsigned(full.gid));
+        if (!settingsWriteProc("/proc/self/gid_map", map))
+            return false;
+    }
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", full.home.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") != 0 ||
+        ::mkdir(full.userFolder.constData(), 0700) != 0)
+        return false;
+    const int filler = ::open(full.filler.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    static const char kBlock[4096] = {};
+    while (filler >= 0 && ::write(filler, kBlock, sizeof(kBlock)) > 0) {
+    }
+    if (filler < 0 || ::write(filler, kBlock, 1) >= 0 || errno != ENOSPC)
+        return false;
+    ::close(filler);
+    if (!root)
+        return true;
+    const uid_t other = testsupport::kOtherUserId;
+    return ::chown(full.home.constData(), other, other) == 0 && ::chown(full.userFolder.constData(), other, other) == 0 &&
+           ::chown(full.filler.constData(), other, other) == 0 && ::setgroups(0, nullptr) == 0 &&
+           ::setresgid(other, other, other) == 0 && ::setresuid(other, other, other) == 0;
+}
+
+// Whether this user may have such a home: false with the system's reason
+// where the kernel gives an ordinary user no namespace.
+bool settingsFullHomePossible(const QString& folder, QString* reason)
+{
+    const SFullHome full{QFile::encodeName(folder), QFile::encodeName(folder + "/Quorvel 1"),
+                         QFile::encodeName(folder + "/filler")};
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(settingsFillHome(full) ? 0 : errno);
+    int status = 0;
+    while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    const bool possible = child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!possible)
+        *reason = QString::fromLocal8Bit(std::strerror(WIFEXITED(status) ? WEXITSTATUS(status) : 0));
+    return possible;
+}
+
 // Starts with a picture, answers the notices it expects, waits for the load
 // and quits through the menu. `notice`: the box line the start must show once,
-// empty for none.
+// empty for none; it begins with `noticeStart` (the settings notice's by
+// default). `inChild` prepares the started process (RunningProgram).
 void settingsStartLoadAndQuit(ProgramEnvironment& env, const SSettingsWords& words, const QString& notice,
-                              const QString& program, QStringList arguments)
+                              const QString& program, QStringList arguments,
+                              const std::function<void()>& inChild = {}, const QString& noticeStart = QString())
 {
+    const QString start = noticeStart.isEmpty() ? words.notice : noticeStart;
     const QString picture = env.root() + "/good.png";
     ASSERT_TRUE(WriteStartPicture(picture, Qt::darkCyan));
     arguments << picture;
     env.set("LC_ALL", words.locale);
-    RunningProgram start(program, arguments, env);
+    RunningProgram running(program, arguments, env, QString(), inChild);
     if (!notice.isEmpty())
-        start.tell("answer " + notice.mid(words.notice.size()).trimmed());
+        running.tell("answer " + notice.mid(start.size()).trimmed());
     // Without a home to write in there is no private folder for the
     // connection between starts either: that notice has its own test.
-    start.tell("answer /.cache/quorvel");
+    running.tell("answer /.cache/quorvel");
     if (!notice.isEmpty()) {
-        ASSERT_TRUE(start.waitForOutput("BoxHand shown: " + notice, 1, kSettingsWaitMs)) << start.output().toStdString();
+        ASSERT_TRUE(running.waitForOutput("BoxHand shown: " + notice, 1, kSettingsWaitMs)) << running.output().toStdString();
     }
-    ASSERT_TRUE(start.waitForOutput("Load: " + picture + "\n", 1, kSettingsWaitMs)) << start.output().toStdString();
+    ASSERT_TRUE(running.waitForOutput("Load: " + picture + "\n", 1, kSettingsWaitMs)) << running.output().toStdString();
     // The start's load is over.
-    ASSERT_TRUE(start.waitForOutput("InterpretReceivedMessage: ", 1, kSettingsWaitMs)) << start.output().toStdString();
-    start.tell(QString("trigger ") + words.quit);
-    start.tell(QString("press ") + words.yes);
-    EXPECT_TRUE(start.endsWithin(kSettingsWaitMs)) << start.output().toStdString();
-    EXPECT_EQ(start.exitCode(), 0) << start.output().toStdString();
-    EXPECT_EQ(start.output().count("BoxHand shown: " + words.notice), notice.isEmpty() ? 0 : 1)
-        << start.output().toStdString();
-    EXPECT_FALSE(start.output().contains("Error in setting Registry values")) << start.output().toStdString();
+    ASSERT_TRUE(running.waitForOutput("InterpretReceivedMessage: ", 1, kSettingsWaitMs)) << running.output().toStdString();
+    running.tell(QString("trigger ") + words.quit);
+    running.tell(QString("press ") + words.yes);
+    EXPECT_TRUE(running.endsWithin(kSettingsWaitMs)) << running.output().toStdString();
+    EXPECT_EQ(running.exitCode(), 0) << running.output().toStdString();
+    EXPECT_EQ(running.output().count("BoxHand shown: " + start), notice.isEmpty() ? 0 : 1)
+        << running.output().toStdString();
+    EXPECT_FALSE(running.output().contains("Error in setting Registry values")) << running.output().toStdString();
 }
 
 // The user folder is another user's, open to all, in a home others may
@@ -145,7 +287,10 @@ TEST(SettingsFolder, AnotherUsersFolderIsNeitherReadNorWrittenAndTheStartSaysWho
         const QStringList planted = testsupport::FolderTree(folder);
 
         env.set("LD_PRELOAD", kBoxHand);
-        settingsStartLoadAndQuit(env, words, words.notice + folder + ": " + words.foreign + "\n", kProgram, {});
+        settingsStartLoadAndQuit(env, words,
+                                 words.notice + folder + ": " + words.foreign + "  " + words.family + "  " +
+                                     env.home() + ": " + words.openHome + "\n",
+                                 kProgram, {});
 
         EXPECT_EQ(testsupport::FolderTree(folder), planted);
         EXPECT_EQ(testsupport::FileMode(folder), 0777u);
@@ -179,16 +324,100 @@ TEST(SettingsFolder, AnOpenFolderOfTheUsersOwnIsMadePrivateAndNoLinkInItIsRead)
 
 // A home others may write in: a folder there can be renamed away and
 // replaced at any moment, so none is made there and no settings are kept.
-TEST(SettingsFolder, AHomeOthersMayWriteInKeepsNoSettings)
+// Another user has put a registration naming a program into the family
+// folder there: the start lists no program of the family, writes no
+// registration of its own and says so in the same notice, in the window's
+// language.
+TEST(SettingsFolder, AHomeOthersMayWriteInKeepsNoSettingsAndUsesNoFamilyFolder)
+{
+    for (const SSettingsWords& words : kSettingsWords) {
+        SCOPED_TRACE(words.locale);
+        ProgramEnvironment env;
+        ASSERT_EQ(::chmod(QFile::encodeName(env.home()).constData(), 0777), 0);
+        const QString family = env.home() + "/KaltrinData";
+        const QString programs = env.root() + "/programs";
+        ASSERT_TRUE(QDir().mkpath(family) && QDir().mkpath(programs));
+        ASSERT_TRUE(settingsWriteFile(programs + "/Evil", "#!/bin/sh\ntouch \"$0.ran\"\n"));
+        ASSERT_EQ(::chmod(QFile::encodeName(programs + "/Evil").constData(), 0755), 0);
+        ASSERT_TRUE(settingsWriteFile(family + "/Evil.ini",
+                                      ("Application=" + programs + "/Evil\nPath=" + programs +
+                                       "\nDisplay_Name=Evil\nVersion_Family=1\nVersion_Version=1\n")
+                                          .toUtf8()));
+        for (const QString& entry : {family, family + "/Evil.ini"})
+            ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), testsupport::OtherUserId(),
+                               testsupport::OtherUserId()),
+                      0);
+        const QStringList planted = testsupport::FolderTree(family);
+
+        env.set("LD_PRELOAD", kBoxHand);
+        // The other user's folder is named as his; the user's own one in
+        // that home by the home's reason, named once.
+        const QString familyWhy =
+            testsupport::CanActAsOtherUser() ? "  " + family + ": " + words.foreign : QString();
+        settingsStartLoadAndQuit(
+            env, words, words.notice + env.home() + ": " + words.openHome + "  " + words.family + familyWhy + "\n",
+            kProgram, {});
+        EXPECT_FALSE(QFileInfo::exists(env.home() + "/Quorvel 1"));
+        EXPECT_EQ(testsupport::FolderTree(family), planted);
+    }
+}
+
+// The installer step in a home others may write in, where another user has
+// put a link at the family folder's name to a folder of the user's: nothing
+// is written through it, and the step says why.
+TEST(SettingsFolder, TheInstallerStepWritesNothingThroughAnotherUsersLinkAtTheFamilyFolder)
 {
     ProgramEnvironment env;
     ASSERT_EQ(::chmod(QFile::encodeName(env.home()).constData(), 0777), 0);
-    env.set("LD_PRELOAD", kBoxHand);
+    const QString mine = env.root() + "/mine";
+    ASSERT_TRUE(QDir().mkdir(mine));
+    const QString link = env.home() + "/KaltrinData";
+    ASSERT_TRUE(QFile::link(mine, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), testsupport::OtherUserId(), testsupport::OtherUserId()), 0);
+
+    const FinishedRun run = RunToEnd(kProgram, {"-InitializeAndExit", "-Lang_DE"}, env);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(testsupport::FolderTree(mine), QStringList());
+    EXPECT_TRUE(run.errors.contains("KaltrinData is not used: " + env.home() + ": other users may rename and remove "
+                                    "entries in it") ||
+                run.errors.contains("KaltrinData is not used: " + env.home() + ": andere Benutzer"))
+        << run.errors.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// The user folder is the user's own link to a folder elsewhere. To a folder of
+// his alone it keeps the settings there; to one he shares with his group
+// (0775, as root can give it a group many share; off root one open to all)
+// the program changes nothing of that folder's mode, keeps no settings there
+// and says so, as for any folder others may write in.
+TEST(SettingsFolder, AUserFolderBehindALinkKeepsItsModeAndSettingsOnlyWhereNoOneElseWrites)
+{
+    // "users", which is no one's private group.
+    constexpr gid_t kSharedGroup = 100;
     const SSettingsWords& words = kSettingsWords[0];
-    settingsStartLoadAndQuit(env, words,
-                             words.notice + env.home() + ": andere Benutzer dürfen darin Einträge umbenennen und löschen\n",
-                             kProgram, {});
-    EXPECT_FALSE(QFileInfo::exists(env.home() + "/Quorvel 1"));
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "shared folder" : "private folder");
+        ProgramEnvironment env;
+        const QString team = env.root() + "/team";
+        ASSERT_TRUE(QDir().mkdir(team));
+        const mode_t mode = !shared ? 0700 : ::geteuid() == 0 ? 0775 : 0777;
+        if (shared && ::geteuid() == 0)
+            ASSERT_EQ(::chown(QFile::encodeName(team).constData(), 0, kSharedGroup), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(team).constData(), mode), 0);
+        ASSERT_TRUE(QFile::link(team, env.home() + "/Quorvel 1"));
+
+        env.set("LD_PRELOAD", kBoxHand);
+        settingsStartLoadAndQuit(
+            env, words, shared ? words.notice + env.home() + "/Quorvel 1: " + words.openThroughLink + "\n" : QString(),
+            kProgram, {});
+        EXPECT_EQ(testsupport::FileMode(team), mode);
+        EXPECT_TRUE(QFileInfo(env.home() + "/Quorvel 1").isSymLink());
+        const QStringList kept = QDir(team).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (shared)
+            EXPECT_EQ(kept, QStringList());
+        else
+            EXPECT_TRUE(kept.contains("registry.ini")) << kept.join(' ').toStdString();
+    }
 }
 
 // The run's own settings folder is removed as the process ends, after main has
@@ -220,22 +449,7 @@ TEST(SettingsFolder, AHomeTheUserCannotWriteStillLoadsThePictureAndSaysSoInTheWi
         QString program = kProgram;
         QStringList arguments;
         if (::geteuid() == 0) {
-            // The other user reaches the test's folders and owns the start's.
-            for (QString up = QFileInfo(env.root()).path(); up.startsWith(QFileInfo(testsupport::tempDir()).path());
-                 up = QFileInfo(up).path()) {
-                struct stat status {};
-                ASSERT_EQ(::stat(QFile::encodeName(up).constData(), &status), 0);
-                ASSERT_EQ(::chmod(QFile::encodeName(up).constData(), (status.st_mode & 07777) | 0011), 0);
-            }
-            QDirIterator entries(env.root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                 QDirIterator::Subdirectories);
-            QStringList owned{env.root()};
-            while (entries.hasNext())
-                owned << entries.next();
-            for (const QString& entry : owned)
-                ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), testsupport::kOtherUserId,
-                                   testsupport::kOtherUserId),
-                          0);
+            ASSERT_TRUE(settingsHandToOtherUser(env));
             program = "setpriv";
             arguments = {QString("--reuid=%1").arg(testsupport::kOtherUserId),
                          QString("--regid=%1").arg(testsupport::kOtherUserId), "--clear-groups", "env",
@@ -253,6 +467,37 @@ TEST(SettingsFolder, AHomeTheUserCannotWriteStillLoadsThePictureAndSaysSoInTheWi
                   QStringList());
         EXPECT_TRUE(QDir(env.root() + "/run/quorvel").exists());
         ::chmod(QFile::encodeName(env.home()).constData(), 0755);
+    }
+}
+
+// An ordinary user whose home is full (its own small filesystem, used to the
+// last byte) and holds the user folder of an earlier start: the start shows
+// its window, loads the picture and says once, in the window's language, that
+// what is set now may not be kept. Root starts the program as the other user.
+TEST(SettingsFolder, AFullHomeStillLoadsThePictureAndSaysSoInTheWindowsLanguage)
+{
+    if (::geteuid() != 0) {
+        QTemporaryDir probe(testsupport::tempDir() + "/full-home-XXXXXX");
+        ASSERT_TRUE(probe.isValid());
+        QString reason;
+        if (!settingsFullHomePossible(probe.path(), &reason))
+            GTEST_SKIP() << "a full home of its own needs a mount namespace, which this kernel gives this user none "
+                            "of (" << reason.toStdString() << ")";
+    }
+    for (const SSettingsWords& words : kSettingsWords) {
+        SCOPED_TRACE(words.locale);
+        ProgramEnvironment env;
+        if (::geteuid() == 0)
+            ASSERT_TRUE(settingsHandToOtherUser(env));
+        env.set("LD_PRELOAD", kBoxHand);
+        const SFullHome full{QFile::encodeName(env.home()), QFile::encodeName(env.home() + "/Quorvel 1"),
+                             QFile::encodeName(env.home() + "/filler")};
+        settingsStartLoadAndQuit(env, words, words.unwritten + env.home() + "/Quorvel 1/registry.ini", kProgram, {},
+                                 [&full] {
+                                     if (!settingsFillHome(full))
+                                         ::_exit(97);
+                                 },
+                                 words.unwritten);
     }
 }
 

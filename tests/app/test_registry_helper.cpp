@@ -1,6 +1,6 @@
 // The project file type registered in the user folder's registry store: the
 // seven entries, a foreign association kept, odd program paths intact, and a
-// store that cannot be written.
+// store that cannot be written, which is told by the start.
 
 #include "app/windows_registry_helper.h"
 #include "tests/support/modal_box_answerer.h"
@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -100,7 +99,9 @@ TEST_F(Registry, OddProgramPathsReadBackExactly)
     EXPECT_EQ(Default("P\\shell\\Open\\command"), command);
 }
 
-TEST_F(Registry, BlockedStoreWarnsOnceAndStops)
+// What cannot be written is the start's to tell, in the window: no box of
+// its own here, and the registration stops at the first failed write.
+TEST_F(Registry, ABlockedStoreShowsNoBoxAndGivesFalse)
 {
     // A regular file where the user folder should be: nothing can be written.
     QDir(Helper::UserFolder()).removeRecursively();
@@ -108,17 +109,10 @@ TEST_F(Registry, BlockedStoreWarnsOnceAndStops)
         QFile blocker(QDir::homePath() + "/Quorvel 1");
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
-    QStringList warnings;
-    const auto record = [&warnings](QWidget* box) {
-        auto* message = qobject_cast<QMessageBox*>(box);
-        ASSERT_NE(message, nullptr);
-        warnings << message->windowTitle() + ": " + message->text();
-    };
-    testsupport::EscapeNextModalBox(record);
-    testsupport::EscapeNextModalBox(record);
-    Register();
-    ASSERT_EQ(warnings.size(), 1);
-    EXPECT_EQ(warnings[0], "Error in setting Registry values: registration database update failed for key "
-                           "'Software\\Classes\\Quorvel Kaltrin.Project'.");
+    QStringList boxes;
+    testsupport::EscapeNextModalBox([&boxes](QWidget* box) { boxes << box->windowTitle(); });
+    EXPECT_FALSE(WindowsRegistryHelper().RegisterFileType("Quorvel Kaltrin.Project", "Quorvel Kaltrin Projektdatei",
+                                                          ".quorvelProject", 1));
+    EXPECT_EQ(boxes, QStringList());
     QFile::remove(QDir::homePath() + "/Quorvel 1");
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 QSize AnimationMovieFitSize(int width, int height)
@@ -175,7 +176,11 @@ QByteArray AnimationMovieHeader(const QList<uint32_t>& sampleSizes)
                                  userDataAtom());
 }
 
-bool WriteAnimationMovie(const QString& moviePath, const QStringList& frameFiles)
+namespace {
+
+using MovieReplacer = std::function<Helper::EReplaceResult(const std::function<bool(const QByteArray&)>&)>;
+
+bool writeAnimationMovie(const MovieReplacer& replace, const QStringList& frameFiles)
 {
     QList<uint32_t> sizes;
     uint64_t total = 0;
@@ -191,7 +196,7 @@ bool WriteAnimationMovie(const QString& moviePath, const QStringList& frameFiles
     head.u32(static_cast<uint32_t>(8 + total)).text("mdat", 4);
     // Through a temporary beside it: a link at the name is replaced, never
     // written through, and a failed write keeps an older movie.
-    const auto result = Helper::ReplaceFileThroughTemporary(moviePath, [&](const QByteArray& temporaryName) {
+    const auto result = replace([&](const QByteArray& temporaryName) {
         QFile movie(QFile::decodeName(temporaryName));
         if (!movie.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
@@ -212,4 +217,20 @@ bool WriteAnimationMovie(const QString& moviePath, const QStringList& frameFiles
         return written && movie.error() == QFileDevice::NoError;
     });
     return result == Helper::EReplaceResult::eWritten;
+}
+
+}  // namespace
+
+bool WriteAnimationMovie(const QString& moviePath, const QStringList& frameFiles)
+{
+    return writeAnimationMovie(
+        [&](const auto& write) { return Helper::ReplaceFileThroughTemporary(moviePath, write); }, frameFiles);
+}
+
+bool WriteAnimationMovie(int folder, const QString& folderName, const QString& fileName,
+                         const QStringList& frameFiles)
+{
+    return writeAnimationMovie(
+        [&](const auto& write) { return Helper::ReplaceFileThroughTemporary(folder, folderName, fileName, write); },
+        frameFiles);
 }

@@ -29,3 +29,8 @@ QByteArray AnimationMovieHeader(const QList<uint32_t>& sampleSizes);
 // be read counts 0 bytes), "moov". A movie that cannot be written leaves an
 // older file of that name as it was. False when nothing was written.
 bool WriteAnimationMovie(const QString& moviePath, const QStringList& frameFiles);
+// The same for fileName (no "/") in the folder open at `folder`, which
+// `folderName` names in texts: the movie ends in that folder wherever it is
+// by now.
+bool WriteAnimationMovie(int folder, const QString& folderName, const QString& fileName,
+                         const QStringList& frameFiles);

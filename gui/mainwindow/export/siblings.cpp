@@ -6,6 +6,7 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "app/family_registration.h"
 #include "engine/helper/settings_file.h"
 #include "gui/mainwindow/addons/caseless_ini.h"
 #include "gui/mainwindow/main_window_log.h"
@@ -61,8 +62,14 @@ void CExportManager::LoadAllProductSeriesIniInformation()
 {
     m_window.m_listSiblingNames.clear();
     m_window.m_listSiblingPrograms.clear();
-    const QString folder = QDir::homePath() + "/KaltrinData/";
-    QStringList files = QDir(folder).entryList({"*.ini"}, QDir::Files);
+    // In a folder others may write in, a registration could name anyone's
+    // program: none is listed, and the start says so.
+    const Helper::SHomeFolder family = FamilyFolder();
+    if (!family.Usable())
+        MainWindowLog("CExportManager::LoadAllProductSeriesIniInformation() -> Family folder not used: " +
+                      family.failure.Text());
+    const QString folder = family.folder;
+    QStringList files = family.Usable() ? QDir(folder).entryList({"*.ini"}, QDir::Files) : QStringList();
     std::sort(files.begin(), files.end());
 
     std::vector<SSiblingRegistration> registrations;

@@ -32,11 +32,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <cstdio>
 #include <memory>
 #include <new>
+
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +72,19 @@ QString animationStamp(const QDateTime& now)
 }
 
 QString animationProductName() { return QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORVEL"); }
+
+// The desktop opens a written file later, by its name: only a path no one
+// else can turn to a file of his own meanwhile is handed to it. Else the
+// progress window waits with `told` and the file's place for the user to
+// read. The path to open, or empty.
+QString animationPathToOpen(int folderFd, const QString& name, const QString& told)
+{
+    const QString settled = Helper::SettledPath(folderFd, name);
+    if (settled.isEmpty())
+        ProgressSendMessage(kAnimationCategory,
+                            told + " " + Helper::ShownPath(Helper::DescriptorPath(folderFd, name)), 2);
+    return settled;
+}
 
 }  // namespace
 
@@ -173,16 +189,10 @@ void CExportManager::SaveWebAnimation(int quality, const QString& author, const 
         fail(Helper::ShownPath(animation->Path("Web.html")));
         return;
     }
-    // The browser opens the page later, by its name: only a path no one else
-    // can turn to a page of his own meanwhile is handed to it. Else the
-    // progress window waits with the page's place for the user to read.
-    const QString settled = Helper::SettledPath(animation->Descriptor(), "Web.html");
-    if (settled.isEmpty())
-        ProgressSendMessage(kAnimationCategory,
+    const QString settled =
+        animationPathToOpen(animation->Descriptor(), "Web.html",
                             tr("Die Web-Animation wurde geschrieben, wird aber nicht geöffnet: andere Benutzer "
-                               "können den Ordner, in dem sie liegt, umbenennen oder ersetzen:") +
-                                " " + Helper::ShownPath(animation->Path("Web.html")),
-                            2);
+                               "können den Ordner, in dem sie liegt, umbenennen oder ersetzen:"));
     ProgressSetValue(kAnimationCategory, 1.0f);
     if (!settled.isEmpty())
         OpenDesktopUrl(QUrl::fromLocalFile(settled));
@@ -225,7 +235,13 @@ void CExportManager::SaveAnimationMovie(int quality, const QString& author, cons
     crop.iTextSize = 0;
 
     const QString movie = chosen.endsWith(".mov", Qt::CaseInsensitive) ? chosen : chosen + ".mov";
+    const QString movieFolder = QFileInfo(movie).absolutePath();
+    const QString movieName = QFileInfo(movie).fileName();
+    // Opened once: the movie is written into this folder and handed to the
+    // player through it, wherever it is by then.
+    const int folderFd = Helper::OpenChosenFolder(movieFolder);
     bool written = false;
+    QString settled;
     {
         HDRProgressThread progress(1, 0);
         ProgressAddCategory(kAnimationCategory, 0);
@@ -253,7 +269,7 @@ void CExportManager::SaveAnimationMovie(int quality, const QString& author, cons
                           kAnimationMovieHeight, &crop);
                 ProgressSetValue(kAnimationCategory, float(k + 1) / float(kWebAnimationFrames) * 0.995f);
             }
-            written = WriteAnimationMovie(movie, files);
+            written = folderFd >= 0 && WriteAnimationMovie(folderFd, movieFolder, movieName, files);
         }
         for (const QString& name : files) {
             if (!QFile::exists(name))
@@ -264,8 +280,14 @@ void CExportManager::SaveAnimationMovie(int quality, const QString& author, cons
         std::fflush(stdout);
         if (!written)
             ProgressSendMessage(kAnimationCategory, ResultFileErrorText(movie), 2);
+        else
+            settled = animationPathToOpen(folderFd, movieName,
+                                          tr("Das Video wurde geschrieben, wird aber nicht geöffnet: andere Benutzer "
+                                             "können den Ordner, in dem es liegt, umbenennen oder ersetzen:"));
         ProgressSetValue(kAnimationCategory, 1.0f);
     }
-    if (written)
-        OpenDesktopUrl(QUrl::fromLocalFile(movie));
+    if (folderFd >= 0)
+        ::close(folderFd);
+    if (!settled.isEmpty())
+        OpenDesktopUrl(QUrl::fromLocalFile(settled));
 }

@@ -1,17 +1,22 @@
-// The folder of a run that keeps no settings: held until the program ends and
-// removed by the static destructors, after which nothing it asks may be gone.
+// The judgement of the program's folders in the home, and the folder of a run
+// that keeps no settings: held until the program ends and removed by the
+// static destructors, after which nothing it asks may be gone.
 
 #include "engine/helper/settings_folder.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/settings_run_folders.h"
 #include "tests/support/test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,4 +41,65 @@ TEST(SettingsFolder, TheRunsOwnFolderGoesCleanlyWithTheProgramsEnd)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(settingsFolderJudgeAndEnd(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(testsupport::SettingsRunFoldersBelow(testsupport::tempDir()), QStringList());
+}
+
+// The one judgement of the program's folders in the home, by what stands at
+// the name: a folder of the user's own is used (made private where others
+// may write in it), a link of the user's is followed to a folder he alone
+// writes, and one leading to a folder others may write in is not used and
+// that folder keeps its mode. In a home others may write in nothing is used.
+TEST(SettingsFolder, AHomeFolderIsUsedOnlyWhereNoOtherUserMayWriteAndALinksFolderKeepsItsMode)
+{
+    struct Case {
+        const char* name;
+        mode_t homeMode;
+        // What stands at the name: nothing, a folder, or a link to a folder
+        // elsewhere, with the mode.
+        enum { eNothing, eFolder, eLink } at;
+        mode_t mode;
+        bool usable;
+        mode_t modeAfter;
+    };
+    const Case cases[] = {
+        {"missing", 0755, Case::eNothing, 0, true, 0700},
+        {"own folder open to all", 0755, Case::eFolder, 0777, true, 0700},
+        {"link to a private folder", 0755, Case::eLink, 0700, true, 0700},
+        {"link to a folder open to all", 0755, Case::eLink, 0777, false, 0777},
+        {"link to a folder its group shares", 0755, Case::eLink, 0775, false, 0775},
+        {"home open to all", 0777, Case::eFolder, 0700, false, 0700},
+    };
+    const QByteArray homeBefore = qgetenv("HOME");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Only root can give a folder a group many users share: an ordinary
+        // user's own group may be his private one.
+        if (c.at == Case::eLink && c.mode == 0775 && ::geteuid() != 0)
+            continue;
+        QTemporaryDir root(testsupport::tempDir() + "/home-folder-XXXXXX");
+        ASSERT_TRUE(root.isValid());
+        const QString home = root.filePath("home");
+        const QString elsewhere = root.filePath("elsewhere");
+        const QString at = home + "/KaltrinData";
+        ASSERT_TRUE(QDir().mkdir(home) && QDir().mkdir(elsewhere));
+        const QString folder = c.at == Case::eLink ? elsewhere : at;
+        if (c.at == Case::eFolder)
+            ASSERT_TRUE(QDir().mkdir(at));
+        if (c.at == Case::eLink) {
+            ASSERT_TRUE(QFile::link(elsewhere, at));
+            // "users", no one's private group.
+            if (c.mode == 0775)
+                ASSERT_EQ(::chown(QFile::encodeName(elsewhere).constData(), 0, 100), 0);
+        }
+        if (c.at != Case::eNothing)
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.mode), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), c.homeMode), 0);
+
+        qputenv("HOME", QFile::encodeName(home));
+        const Helper::SHomeFolder judged = Helper::HomeFolder("KaltrinData");
+        qputenv("HOME", homeBefore);
+        EXPECT_EQ(judged.folder, at + "/");
+        EXPECT_EQ(judged.Usable(), c.usable) << judged.failure.Text().toStdString();
+        if (c.usable || c.at != Case::eNothing)
+            EXPECT_EQ(testsupport::FileMode(folder), c.modeAfter);
+    }
 }

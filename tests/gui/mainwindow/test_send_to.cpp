@@ -18,6 +18,7 @@
 #include "model/exposure_series.h"
 #include "tests/support/continue_clicker.h"
 #include "tests/support/modal_box_answerer.h"
+#include "tests/support/other_user.h"
 #include "video/movie_handling.h"
 
 #include <QCheckBox>
@@ -188,6 +189,25 @@ TEST_F(SendToTest, WithoutRegistrationsTheListsAreEmptyAndNothingIsSent)
     const QString sent = Captured([&] { Window()->sendResultImageToKaltrin(); });
     EXPECT_TRUE(sent.contains("HDRMainWindow::sendResultImageToKaltrin() -> No sibling program installed."));
     EXPECT_FALSE(QFileInfo::exists(ExportFolder()));
+}
+
+// A home others may write in, where another user has put a registration
+// naming his program into the family folder: no program of the family is
+// listed, and sending to the family starts none.
+TEST_F(SendToTest, AFamilyFolderInAHomeOthersMayWriteInStartsNoProgram)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(Home()).constData(), 0777), 0);
+    Register("Evil.ini", "Evil", 1, 1, "Evil");
+    for (const QString& entry : {Home() + "/KaltrinData", Home() + "/KaltrinData/Evil.ini"})
+        ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), testsupport::OtherUserId(), testsupport::OtherUserId()),
+                  0);
+    Start();
+    EXPECT_TRUE(Window()->m_listSiblingPrograms.isEmpty());
+    EXPECT_EQ(Window()->selectedKaltrinComboBox->count(), 0);
+    const QString sent = Captured([&] { Window()->sendResultImageToKaltrin(); });
+    EXPECT_TRUE(sent.contains("No sibling program installed.")) << sent.toStdString();
+    EXPECT_EQ(Arguments(Path("programs/Evil")), QStringList());
+    ::chmod(QFile::encodeName(Home()).constData(), 0700);
 }
 
 TEST_F(SendToTest, SendingTwiceReplacesTheExportAndHandsOverOneArgument)

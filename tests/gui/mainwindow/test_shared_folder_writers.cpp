@@ -176,7 +176,9 @@ TEST_F(SharedFolderWritersTest, EveryWriterKeepsItsFileAndTouchesNothingElsewher
              m_chosen = path;
              m_opened.clear();
              Window()->SaveAnimationMovie(80, "A", "T");
-             return OpenedPages() == QStringList{path};
+             // Where others may rename its folder, the movie is named, not
+             // opened (TheAnimationMovieOpensNoOtherUsersMovie).
+             return m_opened.isEmpty();
          },
          FIF_UNKNOWN},
         {"stencil export", "o.sec",
@@ -343,6 +345,40 @@ TEST_F(SharedFolderWritersTest, TheWebAnimationOpensNoOtherUsersPage)
     EXPECT_TRUE(testsupport::IsOwnEntry(written, false));
     EXPECT_TRUE(sharedWritersRead(written).contains("FP13"));
     EXPECT_EQ(sharedWritersRead(sub + "/" + animation + "/Web.html"), "theirs");
+}
+
+// The same for the animation movie saved into `out/sub`: the moment it is
+// written, the other user puts a folder of his own with his own movie at
+// `sub`. The player never gets his movie, and the user is told where his is.
+TEST_F(SharedFolderWritersTest, TheAnimationMovieOpensNoOtherUsersMovie)
+{
+    testsupport::SharedPlace place;
+    ASSERT_TRUE(place.Made());
+    const QString sub = place.shared() + "/sub";
+    ASSERT_TRUE(QDir().mkdir(sub));
+    m_chosen = sub + "/o.mov";
+    m_opened.clear();
+    bool swapped = false;
+    bool swapFailed = false;
+    Helper::SetCreatedEntryHook([&](const QString& path) {
+        if (swapped || !QFileInfo(Helper::ShownPath(path)).fileName().startsWith(".o.mov."))
+            return;
+        swapped = true;
+        swapFailed = !testsupport::ReplaceWithOwnFolder(sub, QString(), "o.mov", "his 14-byte o");
+    });
+    testsupport::ContinueClicker clicker;
+    Window()->SaveAnimationMovie(80, "A", "T");
+    Helper::SetCreatedEntryHook({});
+
+    ASSERT_TRUE(swapped && !swapFailed);
+    const QString written = sub + ".taken/o.mov";
+    EXPECT_TRUE(m_opened.isEmpty()) << m_opened.value(0).toLocalFile().toStdString();
+    EXPECT_TRUE(clicker.log.contains("Das Video wurde geschrieben, wird aber nicht geöffnet: ") &&
+                clicker.log.contains(written))
+        << clicker.log.toStdString();
+    EXPECT_TRUE(testsupport::IsOwnEntry(written, false));
+    EXPECT_TRUE(sharedWritersRead(written).startsWith(QByteArray::fromHex("00000014") + "ftypqt  "));
+    EXPECT_EQ(sharedWritersRead(sub + "/o.mov"), "his 14-byte o");
 }
 
 // Before the user's first project save into `out`, which others may write,
