@@ -1,5 +1,6 @@
 #include "gui/raw/raw_profile.h"
 
+#include "app/family_registration.h"
 #include "app/startup_log.h"
 #include "engine/helper/helper_files.h"
 #include "engine/helper/settings_file.h"
@@ -69,13 +70,28 @@ QString CRawModuleProfile::GetFolder() const
     return Data.iType == 1 ? GetUserProfileFolder() : GetCameraProfileFolder();
 }
 
-QString CRawModuleProfile::GetProfileDataFolder() { return QDir::homePath() + QStringLiteral("/KaltrinData"); }
+QString CRawModuleProfile::GetProfileDataFolder()
+{
+    // The family folder, only where another user can put nothing into it.
+    const Helper::SHomeFolder family = FamilyFolder();
+    if (!family.Usable())
+        return QString();
+    QString folder = family.folder;
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
 
-QString CRawModuleProfile::GetCameraProfileFolder() { return GetProfileDataFolder() + QStringLiteral("/Camera Profiles"); }
+QString CRawModuleProfile::GetCameraProfileFolder()
+{
+    const QString data = GetProfileDataFolder();
+    return data.isEmpty() ? QString() : data + QStringLiteral("/Camera Profiles");
+}
 
 QString CRawModuleProfile::GetUserProfileFolder()
 {
-    return GetProfileDataFolder() + QStringLiteral("/User Camera Profiles");
+    const QString data = GetProfileDataFolder();
+    return data.isEmpty() ? QString() : data + QStringLiteral("/User Camera Profiles");
 }
 
 QString CRawModuleProfile::UserProfileFileName(int number)
@@ -99,7 +115,7 @@ QString CRawModuleProfile::FreeUserProfileFileName(const QVector<CRawModuleProfi
 
 void CRawModuleProfile::Save() const
 {
-    if (strFileName.isEmpty())
+    if (strFileName.isEmpty() || GetFolder().isEmpty())
         return;
     writeRawProfile(Data, GetFolder() + QLatin1Char('/') + GetFileName());
 }
@@ -115,6 +131,8 @@ QVector<CRawModuleProfile> CRawModuleProfile::ReadFolder(const QString& folder, 
                                                          const SRawModuleData& defaults, bool bLogRefused)
 {
     QVector<CRawModuleProfile> profiles;
+    if (folder.isEmpty())
+        return profiles;
     const QDir dir(folder);
     const QStringList names = dir.entryList({QStringLiteral("*.prf")}, QDir::Files, QDir::Unsorted);
     for (const QString& name : names) {

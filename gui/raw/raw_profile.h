@@ -43,7 +43,8 @@ public:
     QString GetDisplayName() const { return Data.strName; }
     // The user-profile folder for type 1, else the camera-profile folder.
     QString GetFolder() const;
-    // Below the home folder, without a trailing "/".
+    // The family folder, without a trailing "/"; empty where it may not be
+    // used (FamilyFolder), and then so are the two below.
     static QString GetProfileDataFolder();
     static QString GetCameraProfileFolder();
     static QString GetUserProfileFolder();

@@ -386,7 +386,7 @@ void CRawModuleProfileControls::DeleteProfile(int iCBIdx)
                             tr("Nein"), true, true))
         return;
     const int i = ProfileOfItem(iCBIdx);
-    if (i >= 0 && !m_Profiles[i].strFileName.isEmpty()) {
+    if (i >= 0 && !m_Profiles[i].strFileName.isEmpty() && !m_Profiles[i].GetFolder().isEmpty()) {
         const CRawModuleProfile& profile = m_Profiles[i];
         if (QFile::remove(profile.GetFolder() + QLatin1Char('/') + profile.GetFileName()))
             m_Profiles.removeAt(i);

@@ -252,3 +252,27 @@ TEST_F(RawProfileTest, TheFreeUserProfileNameFollowsTheList)
     full.removeAt(249);
     EXPECT_EQ(CRawModuleProfile::FreeUserProfileFileName(full), "UserProfile249.prf");
 }
+
+// In a home others may write in, another user can plant the family folder or
+// a link at its name: no profile is read from it, written or removed there.
+TEST_F(RawProfileTest, AHomeOthersMayWriteInKeepsNoProfiles)
+{
+    const QByteArray home = qgetenv("HOME");
+    const QString openHome = QDir::tempPath() + "/open-home";
+    ASSERT_TRUE(QDir().mkpath(openHome + "/KaltrinData/Camera Profiles"));
+    const QString planted = openHome + "/KaltrinData/Camera Profiles/Planted.prf";
+    CRawModuleProfile::Create(m_Defaults, "Planted", "Planted.prf", 0).SaveTo(openHome + "/KaltrinData/Camera Profiles");
+    ASSERT_TRUE(QFile::exists(planted));
+    ASSERT_TRUE(QFile::setPermissions(openHome, QFileDevice::Permissions(0x7777)));
+    qputenv("HOME", openHome.toLocal8Bit());
+
+    EXPECT_EQ(CRawModuleProfile::GetProfileDataFolder(), "");
+    EXPECT_EQ(CRawModuleProfile::GetCameraProfileFolder(), "");
+    EXPECT_TRUE(CRawModuleProfile::ReadFolder(CRawModuleProfile::GetCameraProfileFolder(), 0, m_Defaults, false)
+                    .isEmpty());
+    const CRawModuleProfile camera = CRawModuleProfile::Create(m_Defaults, "Camera", "Camera.prf", 0);
+    camera.Save();
+    EXPECT_FALSE(QFile::exists(openHome + "/KaltrinData/Camera Profiles/Camera.prf"));
+
+    qputenv("HOME", home);
+}
