@@ -51,8 +51,8 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     if (showFullscreenAct->isChecked())
         showFullscreenAct->activate(QAction::Trigger);
 
-    if (!IsFilterPluginMode() && MP_UI_GetSaveQuery() != 0 &&
-        (saveProjectAct->isEnabled() || IsDocumentChangedSinceLoad()) && AskDiscardCurrentWork() == -1) {
+    if (!IsFilterPluginMode() && MP_UI_GetSaveQuery() != 0 && saveProjectAct->isEnabled() &&
+        AskDiscardCurrentWork() == -1) {
         event->ignore();
         return;
     }

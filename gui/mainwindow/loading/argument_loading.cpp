@@ -21,6 +21,7 @@
 #include "gui/raw/raw_development_window.h"
 #include "gui/widgets/message_box.h"
 #include "gui/windows/algorithm_browser.h"
+#include "model/exposure_series.h"
 #include "model/project_participant.h"
 
 #include <QCheckBox>
@@ -118,7 +119,9 @@ void CLoadingManager::TakeLoadedState() { m_loadedState = CurrentDocumentState()
 
 bool CLoadingManager::IsDocumentChangedSinceLoad() const
 {
-    if (!m_window.m_pExposureSeries)
+    // No picture, no work: a series a load made but could not fill holds
+    // nothing the user could lose.
+    if (!m_window.m_pExposureSeries || m_window.m_pExposureSeries->GetExposureCount() == 0)
         return false;
     const SDocumentState now = CurrentDocumentState();
     QStringList changed;
