@@ -49,6 +49,8 @@ QByteArray IProject::KeptState(const QString& scratchFolder)
     QDataStream out(&state, QIODevice::WriteOnly);
     {
         QSettings settings(scratchFolder + QStringLiteral("/project.ini"), QSettings::IniFormat);
+        // Read back from memory and thrown away: no safe replace is needed.
+        settings.setAtomicSyncRequired(false);
         SaveProject(&settings, dataFolder);
         // allKeys() is sorted: the same keys give the same bytes.
         for (const QString& key : settings.allKeys()) {
