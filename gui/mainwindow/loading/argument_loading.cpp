@@ -21,7 +21,6 @@
 #include "gui/raw/raw_development_window.h"
 #include "gui/widgets/message_box.h"
 #include "gui/windows/algorithm_browser.h"
-#include "model/exposure_series.h"
 #include "model/project_participant.h"
 
 #include <QCheckBox>
@@ -115,14 +114,23 @@ CLoadingManager::SDocumentState CLoadingManager::CurrentDocumentState() const
             m_window.m_pCurrentPostProcessing, KeptStateOfAllProjectParticipants()};
 }
 
-void CLoadingManager::TakeLoadedState() { m_loadedState = CurrentDocumentState(); }
+void CLoadingManager::TakeLoadedState()
+{
+    m_loadedState = CurrentDocumentState();
+    m_bUnkept = false;
+}
 
 bool CLoadingManager::IsDocumentChangedSinceLoad() const
 {
-    // No picture, no work: a series a load made but could not fill holds
-    // nothing the user could lose.
-    if (!m_window.m_pExposureSeries || m_window.m_pExposureSeries->GetExposureCount() == 0)
+    if (!m_window.m_pExposureSeries)
         return false;
+    if (m_bUnkept)
+        return true;
+    // Nothing taken since the last new project: no load brought this
+    // document in, and what the window marks as unsaved is all there is
+    // to know of it.
+    if (!m_loadedState.series)
+        return m_window.saveProjectAct && m_window.saveProjectAct->isEnabled();
     const SDocumentState now = CurrentDocumentState();
     QStringList changed;
     if (now.series != m_loadedState.series || now.changes != m_loadedState.changes ||

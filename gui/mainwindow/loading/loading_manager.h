@@ -109,7 +109,18 @@ public:
     void NoteDocumentSaved();
     // The document as it stands is kept in no file (a restored one): it is
     // the user's work until it is loaded or saved anew.
-    void NoteDocumentUnkept() { m_loadedState = SDocumentState(); }
+    void NoteDocumentUnkept()
+    {
+        m_loadedState = SDocumentState();
+        m_bUnkept = true;
+    }
+    // The document went (a new project): until a load takes the next one,
+    // there is no work of the user's to judge.
+    void NoteDocumentGone()
+    {
+        m_loadedState = SDocumentState();
+        m_bUnkept = false;
+    }
     // The one judgement of every road that replaces the document (a later
     // start, a menu's load, the image browser, a new project): what the
     // document keeps differs from what it kept after its load (or its last
@@ -160,6 +171,7 @@ private:
     HDRMainWindow& m_window;
     // The document as the last load or save left it.
     SDocumentState m_loadedState;
+    bool m_bUnkept = false;
     bool m_bSaveMarkRefreshDue = false;
     // The open notice of refused starts and what it lists.
     QPointer<CRefusalNotice> m_refusalNotice;

@@ -9,6 +9,7 @@
 #include "gui/mainwindow/project/project_manager.h"
 
 #include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/loading/loading_manager.h"
 
 #include "app/application_state.h"
 #include "app/statistic.h"
@@ -258,6 +259,7 @@ bool CProjectManager::resetProject()
         m_window.m_pInfoDockWidgetStart->show();
     }
     m_window.UpdateWindowTitle();
+    m_window.m_pLoading->NoteDocumentGone();
     if (MP_UI_GetDebugOutput())
         printBanner();
     return true;
