@@ -36,6 +36,10 @@ public:
 
     void SaveProject(QSettings* settings, QString dataFolder) override;
     void LoadProject(QSettings* settings, QString dataFolder) override;
+    // Its pictures are large: what a save keeps of them is told by the
+    // exposures' keys and sizes here, and by the window's count of
+    // calculations, never by writing them.
+    QByteArray KeptState(const QString& scratchFolder) override;
     // Set by the project writer and reader before the participants run: the
     // project's save mode (the packing of the stored image) and whether the
     // data files are written by several threads.

@@ -1,6 +1,16 @@
 #include "model/project_participant.h"
 
+#include "engine/helper/private_folder.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QIODevice>
+#include <QSettings>
 #include <QVector>
+
+#include <memory>
 
 namespace {
 
@@ -13,6 +23,10 @@ QVector<IProject*>& participants()
 
 bool g_bProjectLoading = false;
 
+// Takes of the kept state go into a folder of their own in the temp folder.
+constexpr char kKeptStateFolderPrefix[] = "quorvel-kept-";
+
+
 }  // namespace
 
 IProject::IProject() { RegisterProjectParticipant(); }
@@ -23,6 +37,40 @@ IProject::~IProject()
     const qsizetype index = list.indexOf(this);
     if (index >= 0)
         list.remove(index);
+}
+
+bool IProject::IsViewKey(const QString&) const { return false; }
+
+QByteArray IProject::KeptState(const QString& scratchFolder)
+{
+    const QString dataFolder = scratchFolder + QStringLiteral("/data");
+    QDir().mkpath(dataFolder);
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    {
+        QSettings settings(scratchFolder + QStringLiteral("/project.ini"), QSettings::IniFormat);
+        // Read back from memory and thrown away: no safe replace is needed.
+        settings.setAtomicSyncRequired(false);
+        SaveProject(&settings, dataFolder);
+        // allKeys() is sorted: the same keys give the same bytes.
+        for (const QString& key : settings.allKeys()) {
+            if (!IsViewKey(key))
+                out << key << settings.value(key);
+        }
+    }
+    // The small files a participant keeps beside its keys (a profile, a
+    // changed preset), by their names below the data folder.
+    QStringList files;
+    QDirIterator walk(dataFolder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        files.append(walk.next());
+    files.sort();
+    for (const QString& path : files) {
+        QFile file(path);
+        out << path.mid(dataFolder.size());
+        out << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+    }
+    return state;
 }
 
 void IProject::RegisterProjectParticipant()
@@ -47,6 +95,26 @@ void LoadAllProjectParticipants(QSettings* settings, const QString& dataFolder)
     for (qsizetype i = 0; i < list.size(); ++i)
         list.at(i)->LoadProject(settings, dataFolder);
     g_bProjectLoading = false;
+}
+
+QByteArray KeptStateOfAllProjectParticipants()
+{
+    const QString prefix = QString::fromLatin1(kKeptStateFolderPrefix);
+    // What a killed run left of its takes goes with the first take of the next.
+    static const bool abandonedGone = (Helper::PrivateFolder::RemoveAbandoned(QDir::tempPath(), prefix), true);
+    Q_UNUSED(abandonedGone);
+    const std::unique_ptr<Helper::PrivateFolder> folder = Helper::PrivateFolder::Create(QDir::tempPath(), prefix);
+    if (!folder)
+        return QByteArray();
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    const QVector<IProject*>& list = participants();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString scratch = folder->Path(QString::number(i));
+        QDir().mkpath(scratch);
+        out << list.at(i)->KeptState(scratch);
+    }
+    return state;
 }
 
 bool IsProjectLoading() { return g_bProjectLoading; }

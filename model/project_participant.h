@@ -7,6 +7,7 @@
 //
 // Only the GUI thread constructs and destroys participants and runs the walks.
 
+#include <QByteArray>
 #include <QString>
 
 class QSettings;
@@ -25,7 +26,21 @@ public:
     // Resets this participant and reads its state back from the same places.
     virtual void LoadProject(QSettings* settings, QString dataFolder) = 0;
 
+    // What this participant keeps of the work, as bytes that are equal
+    // exactly when two takes keep the same: asked after a load or a save and
+    // again when a road would replace the document. `scratchFolder` is an
+    // empty folder of this process's own that the take may write into. The
+    // default is what SaveProject writes there (the keys IsViewKey names
+    // left out, the files it writes beside them included); a participant
+    // that writes large data files, or keeps what no project file holds (an
+    // open window's unapplied values), gives its own.
+    virtual QByteArray KeptState(const QString& scratchFolder);
+
 protected:
+    // A key SaveProject writes only for the view (a fold, a filter of a
+    // list, a scroll position): changing it changes no work.
+    virtual bool IsViewKey(const QString& key) const;
+
     // Appends the object unless the list holds it already.
     void RegisterProjectParticipant();
 };
@@ -35,6 +50,11 @@ protected:
 // reached in the same walk.
 void SaveAllProjectParticipants(QSettings* settings, const QString& dataFolder);
 void LoadAllProjectParticipants(QSettings* settings, const QString& dataFolder);
+
+// Every participant's KeptState, in list order, taken in one private folder
+// that is gone again when it returns. Empty when no such folder can be had:
+// the caller then cannot tell a change and should take it for one.
+QByteArray KeptStateOfAllProjectParticipants();
 
 // True exactly while LoadAllProjectParticipants runs.
 bool IsProjectLoading();

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDataStream>
 #include <QFile>
 #include <QSettings>
 
@@ -135,6 +136,18 @@ void CExposureSeries::SaveProject(QSettings* settings, QString dataFolder)
     if (!failed)
         SendUserMessage(kSaveCategory, SeriesText::tr("Projekt gespeichert"), 0);
     printf("%11.4f ms Save Project time\n", MP_GetTimeStamp() - started);
+}
+
+QByteArray CExposureSeries::KeptState(const QString&)
+{
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    out << qint64(m_vecExposures.size()) << m_iWidth << m_iHeight << m_iPreviewWidth << m_iPreviewHeight
+        << MP_UI_GetScalingFactor();
+    for (const CExposure* exposure : m_vecExposures)
+        out << exposure->m_strFilePath << exposure->m_bActive << exposure->m_bMaster << exposure->m_bDark
+            << exposure->m_bFlat << exposure->m_bSynthetic << exposure->m_fGlobalWeight << exposure->m_fExposureValue;
+    return state;
 }
 
 void CExposureSeries::LoadProject(QSettings* settings, QString dataFolder)

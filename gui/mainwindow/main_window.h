@@ -118,8 +118,9 @@ public:
     HDRPresetsDockWidget* GetPresetsDock() const override { return m_pPresetsDockWidget; }
     HDRExposureDockWidget* GetExposureDock() const override { return m_pExposureDock; }
     std::shared_ptr<void> KeepDocumentUnedited() override;
-    // The user has changed the document since it was loaded: every road that
-    // replaces it asks first (CLoadingManager::IsDocumentChangedSinceLoad).
+    // What the document keeps differs from what its load or last save left:
+    // every road that replaces it asks first
+    // (CLoadingManager::IsDocumentChangedSinceLoad).
     bool IsDocumentChangedSinceLoad() const;
     // The user saved the document: what it holds now is no longer at risk.
     void NoteDocumentSaved();

@@ -39,10 +39,9 @@ bool quitFromWaitingProgress(HDRMainWindow* window)
 
 bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // The user's presses, keys and wheel turns: the control they work is
-    // watched for a change of the document.
+    // After the user's input the save mark follows the document.
     if (m_pLoading)
-        m_pLoading->WatchUserInput(watched, event);
+        m_pLoading->NoteUserInput(event);
     switch (event->type()) {
     case QEvent::ToolTip:
         if (!m_pOptionsWindow || m_pOptionsWindow->m_pToolTipsCheckBox->checkState() != Qt::Checked)

@@ -9,6 +9,7 @@
 #include "gui/raw/raw_windows.h"
 #include "gui/widgets/message_box.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +66,26 @@ void CRawModule::SaveProject(QSettings* settings, QString dataFolder)
     } catch (const std::exception& e) {
         GUI::SystemError(e);
     }
+}
+
+namespace {
+
+void rawProjectKeptValues(QDataStream& out, const SRawModuleData& data)
+{
+    for (const float value : data.fValues)
+        out << value;
+    out << data.iAutoFit << data.iPanoramaMode;
+}
+
+}  // namespace
+
+QByteArray CRawModule::KeptState(const QString&)
+{
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    rawProjectKeptValues(out, m_pProfileControls->GetProjectProfile().Data);
+    rawProjectKeptValues(out, m_CurrentData);
+    return state;
 }
 
 void CRawModule::LoadProject(QSettings* settings, QString dataFolder)

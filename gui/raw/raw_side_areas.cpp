@@ -10,7 +10,6 @@
 #include "gui/widgets/screen_scaling.h"
 #include "gui/widgets/slider.h"
 #include "gui/widgets/text_helpers.h"
-#include "gui/widgets/user_edits.h"
 #include "model/exposure_series.h"
 
 #include <QHBoxLayout>
@@ -58,8 +57,6 @@ int RawModuleAreaWidth() { return 370 + ScreenSizeStep(); }
 
 CRawModuleOptionsAera::CRawModuleOptionsAera(CRawModule* module) : HDRCollapsible(module), m_pModule(module)
 {
-    // Zoom and brightness of the view: the development stays as it is.
-    GUI::MarkViewOnly(this);
     QVBoxLayout* layout = rawAreaFrame(this, tr("Optionen"));
     auto makeSlider = [this](const QString& title, const char* gradient, float value, const QString& tip) {
         auto* slider = new GUI::CSlider(this, title, tr("-"), tr("+"));

@@ -57,6 +57,9 @@ public:
 
     void SaveProject(QSettings* settings, QString dataFolder) override;
     void LoadProject(QSettings* settings, QString dataFolder) override;
+    // The project profile's values and the values the window holds now,
+    // applied or not; its areas' folds are no work.
+    QByteArray KeptState(const QString& scratchFolder) override;
     // The project's "RawModule" folder and its INI file below dataFolder.
     static QString GetDataFolder(const QString& dataFolder);
     static QString GetIniPath(const QString& dataFolder);

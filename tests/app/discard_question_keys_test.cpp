@@ -46,7 +46,7 @@ TEST(DiscardQuestionKeys, ReturnAndEscapeKeepTheWorkInEveryLanguage)
         // An edit: one step of the enlargement's zoom in the post-processing
         // panel.
         program.tell("step Zoom");
-        ASSERT_TRUE(program.waitForOutput("HDRMainWindow -> The user changed the document: ", 1, kDiscardKeysWaitMs))
+        ASSERT_TRUE(program.waitForOutput("BoxHand stepped: Zoom\n", 1, kDiscardKeysWaitMs))
             << program.output().toStdString();
 
         const QString shown = QString("BoxHand shown: Quorvel|") + language.warning + "\n";

@@ -1,9 +1,12 @@
 // A later start whose file would replace what the user changed since the
-// load: it asks first, in every language, whatever tool window is open, and
-// "Nein" or Escape keeps the work; a document only loaded, or only looked at
-// (a section of a panel opened), goes unasked. A save's compare window is
-// closed by a later start like the other tool windows. The program runs as a
-// process; its hand moves the slider, opens the windows and answers.
+// load: it asks first, in every language, whatever tool window is open and
+// before that window closes, and "Nein" or Escape keeps the work and the
+// window; a document only loaded, or only looked at (a section of a panel
+// opened), goes unasked. A change no control reports (the wheel over the
+// preview moving the enlargement's zoom) is asked about all the same. A
+// save's compare window is closed by a later start like the other tool
+// windows. The program runs as a process; its hand moves the slider, turns
+// the wheel, opens the windows and answers.
 
 #include "tests/app/program_process.h"
 
@@ -15,8 +18,8 @@ namespace {
 constexpr int kLaterEditsWaitMs = 60000;
 // Logged when the load of a start's file is over.
 const QString kLaterEditsLoadOver = "HDRMainWindow::LoadFromArgument() -> InterpretReceivedMessage: ";
-// Logged once the user's first change of the document since its load.
-const QString kLaterEditsChanged = "HDRMainWindow -> The user changed the document: ";
+// Logged when a road finds the document changed since its load.
+const QString kLaterEditsChanged = "HDRMainWindow -> The document changed since its load: ";
 
 struct SLaterEditsLanguage {
     const char* locale;
@@ -88,7 +91,6 @@ TEST_F(LaterStartEdits, OneSliderStepIsAskedAboutAndNoOrEscapeKeepsItInEveryLang
         // One step of the enlargement's zoom is the user's work.
         m_first->tell("step Zoom");
         ASSERT_TRUE(Sees("BoxHand stepped: Zoom\n")) << Output();
-        EXPECT_TRUE(Sees(kLaterEditsChanged)) << Output();
         int asked = 0;
         for (const char* key : {"escape", "return"}) {
             SCOPED_TRACE(key);
@@ -100,6 +102,7 @@ TEST_F(LaterStartEdits, OneSliderStepIsAskedAboutAndNoOrEscapeKeepsItInEveryLang
         }
         // Kept: only the first start loaded coffee.png.
         EXPECT_EQ(Loads(Coffee()), 1) << Output();
+        EXPECT_TRUE(m_first->output().contains(kLaterEditsChanged)) << Output();
 
         // "Ja" lets the work go; what it loads is untouched and goes unasked.
         EXPECT_EQ(Later(Coffee()), 0);
@@ -114,15 +117,15 @@ TEST_F(LaterStartEdits, OneSliderStepIsAskedAboutAndNoOrEscapeKeepsItInEveryLang
     }
 }
 
-// The windows a later start closes close before its question; the answer
-// "Nein" keeps the work whichever was open. The image browser takes the
-// document itself: it asks before it opens, by the same judgement.
+// The question comes before any window a later start closes; the answer
+// "Nein" keeps the work and the window, whichever was open. The image
+// browser takes the document itself: it asks before it opens, by the same
+// judgement.
 TEST_F(LaterStartEdits, TheWorkIsAskedAboutWhicheverToolWindowIsOpen)
 {
     ASSERT_TRUE(StartFirst("de_DE.UTF-8")) << Output();
     m_first->tell("step Zoom");
     ASSERT_TRUE(Sees("BoxHand stepped: Zoom\n")) << Output();
-    EXPECT_TRUE(Sees(kLaterEditsChanged)) << Output();
 
     const struct {
         const char* command;
@@ -136,13 +139,19 @@ TEST_F(LaterStartEdits, TheWorkIsAskedAboutWhicheverToolWindowIsOpen)
     int asked = 0;
     for (const auto& open : windows) {
         SCOPED_TRACE(open.window);
+        const QString windowClosed = QString("BoxHand window closed: ") + open.window + "\n";
         m_first->tell(QString("trigger ") + open.command);
         ASSERT_TRUE(Sees(QString("BoxHand window shown: ") + open.window + "\n")) << Output();
         EXPECT_EQ(Later(Rocket()), 0);
-        EXPECT_TRUE(Sees(QString("BoxHand window closed: ") + open.window + "\n")) << Output();
         ASSERT_TRUE(Sees(shown, ++asked)) << Output();
+        EXPECT_FALSE(m_first->output().contains(windowClosed)) << Output();
         m_first->tell("escape");
         ASSERT_TRUE(Sees(closed, asked)) << Output();
+        // Kept open: the user closes it.
+        ASSERT_TRUE(Sees(kLaterEditsLoadOver, 1 + asked)) << Output();
+        EXPECT_FALSE(m_first->output().contains(windowClosed)) << Output();
+        m_first->tell("escape");
+        ASSERT_TRUE(Sees(windowClosed)) << Output();
     }
 
     // The image browser would take the picture: "Nein" keeps it, and the
@@ -160,6 +169,24 @@ TEST_F(LaterStartEdits, TheWorkIsAskedAboutWhicheverToolWindowIsOpen)
 
     EXPECT_EQ(Loads(Rocket()), 0) << Output();
     EXPECT_FALSE(m_first->output().contains("BoxHand window shown: HDRBatchWindow")) << Output();
+    EXPECT_FALSE(m_first->endsWithin(0)) << Output();
+}
+
+// Two wheel notches over the preview move the enlargement's zoom with it:
+// a later start asks, and Escape keeps the picture.
+TEST_F(LaterStartEdits, TheWheelOverThePreviewIsAskedAbout)
+{
+    ASSERT_TRUE(StartFirst("de_DE.UTF-8")) << Output();
+    m_first->tell("wheel 2 _QPreviewLabel");
+    ASSERT_TRUE(Sees("BoxHand wheeled: _QPreviewLabel\n")) << Output();
+    const QString shown = "BoxHand shown: Quorvel|Warnung\n";
+    EXPECT_EQ(Later(Rocket()), 0);
+    ASSERT_TRUE(Sees(shown)) << Output();
+    m_first->tell("escape");
+    ASSERT_TRUE(Sees("BoxHand closed: Warnung\n")) << Output();
+    ASSERT_TRUE(Sees(kLaterEditsLoadOver, 2)) << Output();
+    EXPECT_EQ(Loads(Rocket()), 0) << Output();
+    EXPECT_TRUE(m_first->output().contains(kLaterEditsChanged)) << Output();
     EXPECT_FALSE(m_first->endsWithin(0)) << Output();
 }
 

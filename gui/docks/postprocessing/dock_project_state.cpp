@@ -11,11 +11,13 @@
 
 #include "engine/settings.h"
 #include "gui/docks/presets/presets_dock.h"
+#include "gui/docks/zoom/zoom_panel.h"
 #include "gui/widgets/collapsible.h"
 #include "gui/widgets/hdr_slider.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QPushButton>
 #include <QSettings>
 
@@ -23,6 +25,7 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 namespace {
@@ -101,6 +104,32 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings* settings, QString)
     for (int trend = 0; trend < 5; ++trend)
         writeFloat(settings, kGroup + QString("Optimizer%1Trend").arg(kOptimizerNames[trend]),
                    m_aOptimizerTrends[trend].fTrend);
+}
+
+bool HDRPostProcessingDockWidget::IsViewKey(const QString& name) const
+{
+    // Folds, filters of the effect list and the radius display show the
+    // work differently; they change none of it.
+    static const QStringList viewKeys = {
+        key("ToneMapping"),    key("PostProcess"),   key("EnhanceButton"),  key("GeometryButton"),
+        key("ExposureButton"), key("ColorizeButton"), key("SmoothButton"),  key("ArtisticButton"),
+        key("MaskButton"),     key("PanoramaButton"), key("RadiusDisplay"),
+    };
+    return viewKeys.contains(name);
+}
+
+QByteArray HDRPostProcessingDockWidget::KeptState(const QString& scratchFolder)
+{
+    QByteArray state = IProject::KeptState(scratchFolder);
+    // The record every enlargement reads: its size, zoom, photographic
+    // settings and expert values, whichever hand set them.
+    const SSRValues values = m_pZoomPanel->values();
+    QDataStream out(&state, QIODevice::Append);
+    // Four-byte fields up to the last one, so no padding is read.
+    static_assert(offsetof(SSRValues, bFlushPatchCache) % 4 == 0);
+    out.writeRawData(reinterpret_cast<const char*>(&values), int(offsetof(SSRValues, bFlushPatchCache)));
+    out << values.bFlushPatchCache;
+    return state;
 }
 
 void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, QString)

@@ -7,7 +7,6 @@
 #include "gui/docks/postprocessing/screen_step.h"
 #include "gui/widgets/collapsible.h"
 #include "gui/widgets/text_helpers.h"
-#include "gui/widgets/user_edits.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -217,8 +216,6 @@ QPushButton* HDRPostProcessingDockWidget::CreateCategoryButton(const QString& to
                                                                const QString& icon)
 {
     auto* button = new QPushButton(this);
-    // It filters the list of effects; the document stays as it is.
-    GUI::MarkViewOnly(button);
     button->setFixedSize(18, 18);
     if (!tooltipKey.isEmpty())
         button->setToolTip(tooltip(tooltipKey.toUtf8().constData()));
@@ -373,7 +370,6 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     m_pRadiusDisplayButton->setIcon(QIcon::fromTheme("RadiusDisplay"));
     m_pRadiusDisplayButton->setToolTip(tooltip("Tooltip Radiusanzeige ein/aus"));
     m_pRadiusDisplayButton->setCheckable(true);
-    GUI::MarkViewOnly(m_pRadiusDisplayButton);
     m_pRadiusDisplayButton->setFixedSize(18, 18);
     optionRow->addWidget(m_pRadiusDisplayButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this, &D::panoramaModeClicked);

@@ -84,6 +84,10 @@ public:
     // buttons checked (the project reset does that). Missing keys, values that
     // do not convert and non-finite floats take the defaults.
     void LoadProject(QSettings* settings, QString dataFolder) override;
+    // The keys above without the folds, the category filters and the radius
+    // display, and the enlargement panel's values, which no project file
+    // holds but which are the user's work all the same.
+    QByteArray KeptState(const QString& scratchFolder) override;
 
     void SetUserFolder(const QString& path) { m_strUserFolder = path; }
     // The preview whose mode button and change count the dock's tools use;
@@ -479,6 +483,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool IsViewKey(const QString& key) const override;
 
 private:
     // Builds the zoom panel at the top of the dock's main column.

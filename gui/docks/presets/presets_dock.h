@@ -114,6 +114,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The scroll positions and the filter buttons only show the tiles.
+    bool IsViewKey(const QString& key) const override;
 
 private slots:
     void createOnePreview();

@@ -6,7 +6,6 @@
 #include "gui/docks/exposure/exposure_label.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/widgets/screen_scaling.h"
-#include "gui/widgets/user_edits.h"
 #include "postprocessing/post_processing.h"
 
 #include <QHBoxLayout>
@@ -73,9 +72,6 @@ QWidget* HDRPresetsDockWidget::createCategoryArea()
     m_pBrowserButton->setToolTip("<H4><p>" + tr("tooltip PresetBrowser erstellen") + "</p></H4><p></p>");
     m_pBrowserButton->setFixedWidth(254 + ScreenSizeStep());
     m_pBrowserButton->setText("  " + tr("Browser öffnen"));
-    // The browser's looks are no edit; a variant kept there is one
-    // (docks/variant_trial.h).
-    GUI::MarkViewOnly(m_pBrowserButton);
     m_pBrowserButton->setFixedHeight(filterOnVeryLargeScreen() ? 34 : 26);
     browserRow->addWidget(m_pBrowserButton);
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::presetBrowserButtonClicked);
@@ -86,8 +82,6 @@ _QPushButton* HDRPresetsDockWidget::createCategoryButton(QWidget* parent, const 
                                                         const QString& key, int height)
 {
     auto* button = new _QPushButton(parent, caption, key);
-    // It filters the presets shown; the document stays as it is.
-    GUI::MarkViewOnly(button);
     button->setFixedWidth(126 + ScreenSizeStep() / 2);
     button->setCheckable(true);
     button->setChecked(m_FilterButtons.isEmpty());

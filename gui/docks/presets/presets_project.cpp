@@ -59,6 +59,12 @@ void HDRPresetsDockWidget::SaveProject(QSettings* settings, QString dataFolder)
     }
 }
 
+bool HDRPresetsDockWidget::IsViewKey(const QString& key) const
+{
+    return key == QLatin1String("PresetsDock/ScrollVerPos") || key == QLatin1String("PresetsDock/ScrollHorPos") ||
+        key.startsWith(QLatin1String("Filter/"));
+}
+
 void HDRPresetsDockWidget::LoadProject(QSettings* settings, QString dataFolder)
 {
     const int selected = settings->value("PresetsDock/Selected", 0).toInt();

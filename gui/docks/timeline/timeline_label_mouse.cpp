@@ -11,7 +11,6 @@
 #include "gui/widgets/drawing_helpers.h"
 #include "gui/widgets/input_dialogs.h"
 #include "gui/widgets/pixmap_button_checks.h"
-#include "gui/widgets/user_edits.h"
 #include "video/video_log.h"
 
 #include <QMouseEvent>
@@ -183,10 +182,6 @@ void CTimelineLabel::mouseMoveEvent(QMouseEvent* event)
                 SetRangeMinVideoRel(r);
             else if (m_eMouseTarget == eTARGET_RANGE_MAX)
                 SetRangeMaxVideoRel(r);
-            // The part to process is the user's work; the marker only shows
-            // another frame.
-            if (m_eMouseTarget == eTARGET_RANGE_MIN || m_eMouseTarget == eTARGET_RANGE_MAX)
-                GUI::NoteUserEdit(this);
         } else {
             m_eMouseTarget = FindHoverTarget(r);
         }
@@ -207,10 +202,8 @@ void CTimelineLabel::mousePressEvent(QMouseEvent* event)
             VideoLog(QString("CTimelineLabel::mousePressEvent() -> Pos: %1 -> %2").arg(x).arg(m_fXPosRel));
             if (m_eMouseTarget == eTARGET_RANGE_MIN) {
                 SetRangeMinVideoRel(r);
-                GUI::NoteUserEdit(this);
             } else if (m_eMouseTarget == eTARGET_RANGE_MAX) {
                 SetRangeMaxVideoRel(r);
-                GUI::NoteUserEdit(this);
             } else {
                 // A click anywhere else grabs the marker there.
                 m_eMouseTarget = eTARGET_POSITION;
@@ -264,7 +257,6 @@ void CTimelineLabel::AskForTime()
             SetRangeMinVideoRel(value);
         else
             SetRangeMaxVideoRel(value);
-        GUI::NoteUserEdit(this);
     }
 }
 

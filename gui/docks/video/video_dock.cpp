@@ -13,7 +13,6 @@
 #include "gui/widgets/screen_scaling.h"
 #include "gui/widgets/spin_boxes.h"
 #include "gui/widgets/text_helpers.h"
-#include "gui/widgets/user_edits.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -271,9 +270,6 @@ void CVideoDockWidget::CreateTopRow(QHBoxLayout* row)
     m_pExpandTimelineButton =
         AddTopButton(row, "ExpandTimeline", S(32), "VideoExpandTimeline", QT_TR_NOOP("tooltip Expand Timeline"));
     connect(m_pExpandTimelineButton, &QPushButton::pressed, this, &CVideoDockWidget::OnExpandTimeline);
-    // Playing the source and a wider timeline are looks at the video.
-    GUI::MarkViewOnly(m_pSrcPlayButton);
-    GUI::MarkViewOnly(m_pExpandTimelineButton);
 }
 
 void CVideoDockWidget::CreateTimeline(QHBoxLayout* row)
@@ -340,11 +336,6 @@ void CVideoDockWidget::CreatePositionButtons(QHBoxLayout* row)
         AddNavigationButton(row, "PosRight", S(32), "VideoUI_toRight1sec", "Video Position Right", &D::OnPosRight);
     addGap(row);
     m_pPosEndButton = AddNavigationButton(row, "PosEnd", S(42), "VideoUI_toEnd", "Video Position End", &D::OnPosEnd);
-    // Going to another frame looks at the video; the range to save is set by
-    // the range buttons.
-    for (QWidget* button : {m_pPosStartButton, m_pPosLeftButton, m_pPosStepLeftButton, m_pPosCenterButton,
-                            m_pPosStepRightButton, m_pPosRightButton, m_pPosEndButton})
-        GUI::MarkViewOnly(button);
 }
 
 void CVideoDockWidget::CreateRangeEndButtons(QHBoxLayout* row)
@@ -418,6 +409,8 @@ void CVideoDockWidget::SaveProject(QSettings* settings, QString /*dataFolder*/)
     m_pTimeline->SaveProject(settings);
     settings->endGroup();
 }
+
+bool CVideoDockWidget::IsViewKey(const QString& key) const { return key.endsWith(QLatin1String("/m_fXPosRel")); }
 
 void CVideoDockWidget::LoadProject(QSettings* settings, QString /*dataFolder*/)
 {

@@ -99,6 +99,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The timeline's marker only shows another frame.
+    bool IsViewKey(const QString& key) const override;
 
 private slots:
     void OnCodecSelected(int iIdx);

@@ -13,7 +13,6 @@
 #include "gui/widgets/clickable_label.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
-#include "gui/widgets/user_edits.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -113,8 +112,6 @@ void HDRZoomPanel::InitializeSRFotoSettingsArea()
     m_pSRFotoSettingsPlusButton->setFixedSize(20, large ? 24 : 20);
     m_pSRFotoSettingsPlusButton->setFlat(true);
     m_pSRFotoSettingsPlusButton->setCheckable(true);
-    // It opens or folds the section.
-    GUI::MarkViewOnly(m_pSRFotoSettingsPlusButton);
     SetGreenButtonStyle(m_pSRFotoSettingsPlusButton);
     m_pSRFotoSettingsLabel = new _QLabel(this);
     m_pSRFotoSettingsLabel->setText(trPanel("SR Photographic settings"));

@@ -15,7 +15,6 @@
 #include "gui/widgets/clickable_label.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
-#include "gui/widgets/user_edits.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -63,8 +62,6 @@ QPushButton* createPlusButton(QWidget* parent)
     button->setFlat(true);
     button->setCheckable(true);
     SetGreenButtonStyle(button);
-    // It opens or folds a section.
-    GUI::MarkViewOnly(button);
     return button;
 }
 

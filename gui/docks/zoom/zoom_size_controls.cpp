@@ -22,7 +22,6 @@
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/screen_scaling.h"
 #include "gui/widgets/text_helpers.h"
-#include "gui/widgets/user_edits.h"
 #include "model/exposure_series.h"
 
 #include <QCoreApplication>
@@ -237,8 +236,6 @@ void HDRZoomPanel::InitializeSRArea()
     m_pSRSaveButton->setToolTip(tooltip("Tooltip SR Save Button"));
     SetGreenButtonStyle(m_pSRSaveButton);
     m_pSRLayout->addWidget(m_pSRSaveButton);
-    // A save with a look at the result first: the document stays as it is.
-    GUI::MarkViewOnly(m_pSRSaveButton);
     connect(m_pSRSaveButton, &QPushButton::clicked, this, &D::SRSaveButtonClicked);
 
     // The split view row is built but nothing shows it.

@@ -12,7 +12,6 @@
 #include "engine/settings.h"
 #include "gui/batch/batch_window.h"
 #include "gui/mainwindow/loading/argument_paths.h"
-#include "gui/mainwindow/loading/document_edits.h"
 #include "gui/mainwindow/engine_flag_scope.h"
 #include "gui/mainwindow/loading/interchange_file.h"
 #include "gui/mainwindow/loading/refusal_notice.h"
@@ -22,6 +21,7 @@
 #include "gui/raw/raw_development_window.h"
 #include "gui/widgets/message_box.h"
 #include "gui/windows/algorithm_browser.h"
+#include "model/project_participant.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -104,36 +104,45 @@ void CLoadingManager::LoadFromArgument(const QString& argument, bool atStartUp)
     logLoad(QString("InterpretReceivedMessage: %1 ms").arg(MP_GetElapsedMs(stamp)));
 }
 
-void CLoadingManager::NoteDocumentLoaded()
-{
-    TakeLoadedState();
-    m_edits->Forget();
-}
+void CLoadingManager::NoteDocumentLoaded() { TakeLoadedState(); }
 
-void CLoadingManager::NoteDocumentSaved()
+void CLoadingManager::NoteDocumentSaved() { TakeLoadedState(); }
+
+CLoadingManager::SDocumentState CLoadingManager::CurrentDocumentState() const
 {
-    TakeLoadedState();
-    m_edits->Forget();
+    return {m_window.m_pExposureSeries, m_window.m_iChangesSinceUndo, m_window.m_iUndoLevel,
+            m_window.m_pCurrentPostProcessing, KeptStateOfAllProjectParticipants()};
 }
 
 void CLoadingManager::TakeLoadedState()
 {
-    m_loadedState = {m_window.m_pExposureSeries, m_window.m_iChangesSinceUndo, m_window.m_iUndoLevel,
-                     m_window.m_pCurrentPostProcessing};
+    m_loadedState = CurrentDocumentState();
+    m_bUnkept = false;
 }
 
 bool CLoadingManager::IsDocumentChangedSinceLoad() const
 {
-    // A saved document has no unsaved changes; one this room did not load
-    // may have any.
-    if (!m_window.m_pExposureSeries || !m_window.saveProjectAct->isEnabled())
+    if (!m_window.m_pExposureSeries)
         return false;
-    if (m_edits->IsEdited())
+    if (m_bUnkept)
         return true;
-    const SLoadedState now{m_window.m_pExposureSeries, m_window.m_iChangesSinceUndo, m_window.m_iUndoLevel,
-                           m_window.m_pCurrentPostProcessing};
-    return now.series != m_loadedState.series || now.changes != m_loadedState.changes ||
-        now.undoLevel != m_loadedState.undoLevel || now.chain != m_loadedState.chain;
+    // Nothing taken since the last new project: no load brought this
+    // document in, and what the window marks as unsaved is all there is
+    // to know of it.
+    if (!m_loadedState.series)
+        return m_window.saveProjectAct && m_window.saveProjectAct->isEnabled();
+    const SDocumentState now = CurrentDocumentState();
+    QStringList changed;
+    if (now.series != m_loadedState.series || now.changes != m_loadedState.changes ||
+        now.undoLevel != m_loadedState.undoLevel || now.chain != m_loadedState.chain)
+        changed.append(QStringLiteral("series"));
+    // A take that could not be made tells nothing: the work may have changed.
+    if (now.parts.isEmpty() || now.parts != m_loadedState.parts)
+        changed.append(QStringLiteral("kept state"));
+    if (changed.isEmpty())
+        return false;
+    MainWindowLog("HDRMainWindow -> The document changed since its load: " + changed.join(", "));
+    return true;
 }
 
 std::shared_ptr<void> CLoadingManager::KeepDocumentUnedited()

@@ -4,6 +4,7 @@
 // the document.
 // The window owns it and forwards its members here.
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -15,7 +16,6 @@
 
 #include "model/image_load_entry.h"
 
-class CDocumentEdits;
 class CRefusalNotice;
 class HDRMainWindow;
 class QDragEnterEvent;
@@ -107,18 +107,34 @@ public:
     void NoteDocumentLoaded();
     // The document as it stands is what the user saved.
     void NoteDocumentSaved();
+    // The document as it stands is kept in no file (a restored one): it is
+    // the user's work until it is loaded or saved anew.
+    void NoteDocumentUnkept()
+    {
+        m_loadedState = SDocumentState();
+        m_bUnkept = true;
+    }
+    // The document went (a new project): until a load takes the next one,
+    // there is no work of the user's to judge.
+    void NoteDocumentGone()
+    {
+        m_loadedState = SDocumentState();
+        m_bUnkept = false;
+    }
     // The one judgement of every road that replaces the document (a later
-    // start, a menu's load, the image browser, a new project): the user has
-    // changed the document since it was loaded (or saved), so it is the
-    // user's work, which goes only when the user agrees. Any change counts:
-    // a computed one (the series, the effect chain, an undo level) and a
-    // value set in a panel that computes nothing yet (a slider step of the
-    // enlargement). A document merely loaded, looked at or saved goes
+    // start, a menu's load, the image browser, a new project): what the
+    // document keeps differs from what it kept after its load (or its last
+    // save), so it is the user's work, which goes only when the user agrees.
+    // Any change counts, whatever hand made it: a computed one (the series,
+    // the effect chain, an undo level) and a value held by a part that
+    // computes nothing yet (the enlargement's size and zoom, an open RAW
+    // window's values). A document merely loaded, looked at or saved goes
     // unasked.
     bool IsDocumentChangedSinceLoad() const;
     // Every event before it is delivered (the window's application-wide
-    // filter): the user's input makes the control it works watched.
-    void WatchUserInput(QObject* target, const QEvent* event);
+    // filter): after the user's input the window's save mark is brought in
+    // step with the judgement above, once the input has settled.
+    void NoteUserInput(const QEvent* event);
     // Held while the document is only looked at or saved (a video save, the
     // variant browser): a document unedited since its load is still so
     // afterwards, as long as it shows the same series and chain. Null when
@@ -126,16 +142,20 @@ public:
     std::shared_ptr<void> KeepDocumentUnedited();
 
 private:
-    // The document as a load left it. A change after that makes it the
-    // user's work, which a second start's file replaces only when the user
-    // agrees; a document merely loaded goes unasked.
-    struct SLoadedState {
+    // What the document keeps: the series and chain it shows, the count of
+    // its calculations and its undo level (the pictures' own fingerprint),
+    // and every project participant's kept state.
+    struct SDocumentState {
         const void* series = nullptr;
         int changes = 0;
         int undoLevel = -1;
         const void* chain = nullptr;
+        QByteArray parts;
     };
+    SDocumentState CurrentDocumentState() const;
     void TakeLoadedState();
+    // The save action and title show unsaved work when the document differs.
+    void RefreshSaveMark();
 
     void LoadArgument(QString argument, bool atStartUp);
     void ImportInterchangeFile(const QString& path, bool atStartUp);
@@ -149,9 +169,10 @@ private:
     void ShowDropWarning(const QString& text);
 
     HDRMainWindow& m_window;
-    SLoadedState m_loadedState;
-    // The user's changes of values the document's counters do not see.
-    std::unique_ptr<CDocumentEdits> m_edits;
+    // The document as the last load or save left it.
+    SDocumentState m_loadedState;
+    bool m_bUnkept = false;
+    bool m_bSaveMarkRefreshDue = false;
     // The open notice of refused starts and what it lists.
     QPointer<CRefusalNotice> m_refusalNotice;
     QStringList m_refusedStarts;

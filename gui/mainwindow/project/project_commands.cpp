@@ -9,6 +9,7 @@
 #include "gui/mainwindow/project/project_manager.h"
 
 #include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/loading/loading_manager.h"
 
 #include "app/application_state.h"
 #include "app/statistic.h"
@@ -87,6 +88,15 @@ bool CProjectManager::resetProject()
         printf("----------------- newProject() -------------------\n");
         printBanner();
     }
+    // Asked before anything of the document changes or any tool window
+    // closes, so that "Nein" keeps the video link, the frame and an open
+    // window with its values; asked whenever the document differs from its
+    // load, by whatever road it is replaced. A window's own question on
+    // closing (a RAW profile to save) is no answer to this one.
+    if (m_window.m_pExposureSeries && MP_UI_GetSaveQuery() && m_window.IsDocumentChangedSinceLoad() &&
+        AskDiscardCurrentWork() == -1)
+        return false;
+
     double stamp = MP_GetTimeStamp();
     // Every tool window a command opens: none may draw the pictures freed below.
     for (QDialog* window : std::initializer_list<QDialog*>{
@@ -115,12 +125,6 @@ bool CProjectManager::resetProject()
 
     if (!m_window.m_pExposureSeries)
         return true;
-
-    // Asked before anything of the document changes, so that "Nein" keeps
-    // the video link and the frame; asked whenever the user has changed the
-    // document since its load, by whatever road it is replaced.
-    if (MP_UI_GetSaveQuery() && m_window.IsDocumentChangedSinceLoad() && AskDiscardCurrentWork() == -1)
-        return false;
 
     stamp = MP_GetTimeStamp();
     m_window.m_bVideoIsLoaded = false;
@@ -256,6 +260,7 @@ bool CProjectManager::resetProject()
         m_window.m_pInfoDockWidgetStart->show();
     }
     m_window.UpdateWindowTitle();
+    m_window.m_pLoading->NoteDocumentGone();
     if (MP_UI_GetDebugOutput())
         printBanner();
     return true;

@@ -13,6 +13,7 @@
 #include "gui/mainwindow/project/project_manager.h"
 
 #include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/loading/loading_manager.h"
 
 #include "app/program_identity.h"
 #include "engine/engine_init.h"
@@ -604,6 +605,7 @@ void CProjectManager::LoadProjectFiles()
             m_window.m_pVideoDock->raise();
     }
     m_window.UpdateWindowTitle();
+    m_window.m_pLoading->NoteDocumentLoaded();
 }
 
 void CProjectManager::RestoreUndoLevels(const QString& dataFolder)

@@ -4,6 +4,7 @@
 #include "gui/mainwindow/project/project_manager.h"
 
 #include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/loading/loading_manager.h"
 
 #include "engine/settings.h"
 #include "gui/widgets/message_box.h"
@@ -52,5 +53,6 @@ void CProjectManager::FinishRecovery()
         m_window.m_strProjectPath.clear();
         m_window.UpdateWindowTitle();
         m_window.saveProjectAct->setEnabled(true);
+        m_window.m_pLoading->NoteDocumentUnkept();
     }
 }

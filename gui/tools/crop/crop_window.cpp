@@ -14,6 +14,7 @@
 #include "gui/widgets/text_helpers.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -322,6 +323,18 @@ bool CCropWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+QByteArray CCropWindow::KeptState(const QString&)
+{
+    const CCropSelection* selection = m_pLabel ? m_pLabel->Selection() : nullptr;
+    if (!isVisible() || !selection || !selection->IsChanged())
+        return QByteArray();
+    const BoundedRectF rect = selection->GetRelativeRect();
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    out << rect.left.value << rect.top.value << rect.right.value << rect.bottom.value;
+    return state;
 }
 
 void CCropWindow::showEvent(QShowEvent* event)

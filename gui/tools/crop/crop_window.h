@@ -50,6 +50,8 @@ public:
     // A project file never holds a crop.
     void SaveProject(QSettings*, QString) override {}
     void LoadProject(QSettings*, QString) override {}
+    // While it is open, the crop the user has shaped and not yet applied.
+    QByteArray KeptState(const QString& scratchFolder) override;
 
     int m_iHandleUnit;
     int m_iMode = kNoMode;

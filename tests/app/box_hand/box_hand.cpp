@@ -17,9 +17,11 @@
 // "trigger TEXT" runs the menu command TEXT; "choose PATH" picks the file PATH
 // in the open file dialog once it shows. "step TITLE" moves the visible slider
 // titled TITLE one step up, as a user does: a click on its handle, then the
-// right arrow key. Each line a progress window's log shows is named too:
+// right arrow key. "wheel N CLASS" turns the wheel N notches up over the
+// visible widget of class CLASS, handed to its window, which finds the widget
+// under the pointer. Each line a progress window's log shows is named too:
 //
-//   BoxHand stepped: TITLE         BoxHand log: LINE
+//   BoxHand stepped: TITLE         BoxHand log: LINE      BoxHand wheeled: CLASS
 
 #include "tests/support/slider_handle.h"
 
@@ -44,6 +46,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -108,6 +111,8 @@ private:
                 m_choices.append(line.mid(7));
             else if (line.startsWith("step "))
                 m_steps.append(line.mid(5));
+            else if (line.startsWith("wheel "))
+                m_wheels.append(line.mid(6));
         }
     }
 
@@ -212,6 +217,33 @@ private:
         return false;
     }
 
+    // "N CLASS": N wheel notches over the visible widget of that class.
+    bool wheel(const QString& command)
+    {
+        const int notches = command.section(' ', 0, 0).toInt();
+        const QString className = command.section(' ', 1);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || !top->windowHandle())
+                continue;
+            for (QWidget* widget : top->findChildren<QWidget*>()) {
+                if (QString::fromLatin1(widget->metaObject()->className()) != className || !widget->isVisible())
+                    continue;
+                say("wheeled: " + className);
+                const QPointF at = widget->mapTo(top, widget->visibleRegion().boundingRect().center());
+                QTimer::singleShot(0, top->windowHandle(), [window = QPointer<QWindow>(top->windowHandle()), at,
+                                                            notches] {
+                    for (int i = 0; window && i < notches; ++i) {
+                        QWheelEvent turn(at, window->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                         Qt::NoModifier, Qt::NoScrollPhase, false);
+                        QCoreApplication::sendEvent(window, &turn);
+                    }
+                });
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Where the slider's handle is drawn.
     static QPoint handleCentre(QSlider* slider) { return testsupport::SliderHandleRect(slider).center(); }
 
@@ -252,6 +284,7 @@ private:
         m_presses.removeIf([this](const QString& text) { return press(text); });
         m_choices.removeIf([this](const QString& path) { return choose(path); });
         m_steps.removeIf([this](const QString& title) { return step(title); });
+        m_wheels.removeIf([this](const QString& command) { return wheel(command); });
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (!box || !box->isVisible() || isKnown(box))
@@ -334,6 +367,7 @@ private:
     QStringList m_presses;
     QStringList m_choices;
     QStringList m_steps;
+    QStringList m_wheels;
     QList<Shown> m_shown;
     QList<Window> m_windows;
     QHash<const QTextEdit*, qsizetype> m_logLines;

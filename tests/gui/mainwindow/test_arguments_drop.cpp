@@ -354,7 +354,7 @@ TEST_F(ArgumentsDrop, OnlyTheUsersEditsMakeASecondStartAsk)
     EXPECT_TRUE(Window()->IsVideoLoaded());
 }
 
-// The user's own input on the document's parts makes it the user's work,
+// A value the user sets in the document's parts makes it the user's work,
 // also where it computes nothing yet (the enlargement's zoom, a RAW value);
 // input that only opens a section, scrolls a list, sets the view of the RAW
 // window or an option of the program does not. A load starts afresh.
@@ -400,7 +400,8 @@ TEST_F(ArgumentsDrop, EveryValueTheUserSetsInTheDocumentMakesItTheUsersWork)
     EXPECT_TRUE(Window()->IsDocumentChangedSinceLoad());
 
     // Saved, the work is safe; a step after the save is unsaved work again,
-    // which the window shows and quitting asks about.
+    // which the window shows once the hand has settled, and quitting asks
+    // about.
     Window()->m_saveFileDialog = [this](const QString&, const QString&, const QString&) {
         return File("work.quorvelProject");
     };
@@ -410,7 +411,7 @@ TEST_F(ArgumentsDrop, EveryValueTheUserSetsInTheDocumentMakesItTheUsersWork)
     // Held keys step once per interval: this press is a new one.
     QTest::qWait(200);
     QTest::keyClick(innerSlider(zoom->m_pSRZoomSlider), Qt::Key_Right);
-    EXPECT_TRUE(Window()->saveProjectAct->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Window()->saveProjectAct->isEnabled(); }, 5000));
     EXPECT_TRUE(Window()->IsDocumentChangedSinceLoad());
     Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
 }
