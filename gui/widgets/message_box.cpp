@@ -3,7 +3,7 @@
 #include "engine/settings.h"
 #include "gui/options/dialog_options.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -58,7 +58,70 @@ protected:
     }
 };
 
+QString g_boxRules;
+// The rules a box took into its sheet, so that a later theme replaces them.
+const char* const kGivenBoxRules = "quorvelGivenBoxRules";
+
+// A sheet that gives the box or its parts their colours or frames itself:
+// the theme's rules would only have filled what it leaves open, and the
+// boxes that bring one (the themed question boxes) leave nothing that shows.
+bool colouredSheet(const QString& sheet)
+{
+    return sheet.contains(QLatin1String("color")) || sheet.contains(QLatin1String("background")) ||
+           sheet.contains(QLatin1String("border"));
+}
+
+// As the rules of an application style sheet would: beneath the box's own
+// rules, which set other properties (button sizes), so the order does not count.
+void giveBoxRules(QMessageBox* box)
+{
+    for (const QWidget* above = box->parentWidget(); above; above = above->parentWidget()) {
+        if (!above->styleSheet().isEmpty())
+            return;
+    }
+    QString own = box->styleSheet();
+    const QString given = box->property(kGivenBoxRules).toString();
+    if (!given.isEmpty() && own.startsWith(given))
+        own.remove(0, given.size());
+    const QString rules = colouredSheet(own) ? QString() : g_boxRules;
+    box->setProperty(kGivenBoxRules, rules.isEmpty() ? QVariant() : QVariant(rules));
+    const QString sheet = rules + own;
+    if (sheet != box->styleSheet())
+        box->setStyleSheet(sheet);
+}
+
+class CBoxRulesGiver : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                giveBoxRules(box);
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+void SetBoxRulesOfTheTheme(const QString& rules)
+{
+    g_boxRules = rules;
+    static QPointer<CBoxRulesGiver> giver;
+    if (!giver) {
+        giver = new CBoxRulesGiver(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(giver);
+    }
+    // A box open through the change takes the new rules at once.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            giveBoxRules(box);
+    }
+}
 
 void NameUntitledMessageBoxes()
 {
