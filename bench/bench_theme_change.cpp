@@ -56,19 +56,34 @@ void BM_ThemeChangeOnTheMainWindow(benchmark::State& state)
 }
 BENCHMARK(BM_ThemeChangeOnTheMainWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The boxes on their own, so that a count of instructions (callgrind's
+// --toggle-collect) can take them apart from the theme they are shown in.
+[[gnu::noinline]] void showStopQuestion()
+{
+    HDRMessageBox box(g_themeWindow, QMessageBox::Question, "Videobearbeitung",
+                      "Soll die Videobearbeitung wirklich abgebrochen werden?", "Ja", "Nein");
+    box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eTWO_BUTTONS));
+    box.show();
+    benchmark::DoNotOptimize(box.grab());
+    box.close();
+}
+
+[[gnu::noinline]] void showThemedQuestionBox()
+{
+    CThemedQuestionBox question(QMessageBox::Question, "Bildsequenz stapeln", "Welche Art?",
+                                {"Weiter", "Abbrechen", "Später"}, 90, 0, 1, 1);
+    question.Box().show();
+    benchmark::DoNotOptimize(question.Box().grab());
+    question.Box().close();
+}
+
 // The stop question of a video run, as the window asks it.
 void BM_StopQuestionShownInATheme(benchmark::State& state)
 {
     const SBenchTheme& theme = kBenchThemes[size_t(state.range(0))];
     applyBenchTheme(theme);
-    for (auto _ : state) {
-        HDRMessageBox box(g_themeWindow, QMessageBox::Question, "Videobearbeitung",
-                          "Soll die Videobearbeitung wirklich abgebrochen werden?", "Ja", "Nein");
-        box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eTWO_BUTTONS));
-        box.show();
-        benchmark::DoNotOptimize(box.grab());
-        box.close();
-    }
+    for (auto _ : state)
+        showStopQuestion();
     state.SetLabel(theme.name);
 }
 BENCHMARK(BM_StopQuestionShownInATheme)->DenseRange(0, int(std::size(kBenchThemes)) - 1)->Unit(benchmark::kMillisecond);
@@ -78,13 +93,8 @@ void BM_ThemedQuestionBoxShownInATheme(benchmark::State& state)
 {
     const SBenchTheme& theme = kBenchThemes[size_t(state.range(0))];
     applyBenchTheme(theme);
-    for (auto _ : state) {
-        CThemedQuestionBox question(QMessageBox::Question, "Bildsequenz stapeln", "Welche Art?",
-                                    {"Weiter", "Abbrechen", "Später"}, 90, 0, 1, 1);
-        question.Box().show();
-        benchmark::DoNotOptimize(question.Box().grab());
-        question.Box().close();
-    }
+    for (auto _ : state)
+        showThemedQuestionBox();
     state.SetLabel(theme.name);
 }
 BENCHMARK(BM_ThemedQuestionBoxShownInATheme)
