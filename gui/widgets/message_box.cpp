@@ -58,39 +58,40 @@ protected:
     }
 };
 
-QString g_boxRules;
+QString g_messageBoxRules;
 // The rules a box took into its sheet, so that a later theme replaces them.
-const char* const kGivenBoxRules = "quorvelGivenBoxRules";
+const char* const kMessageBoxGivenRules = "quorvelGivenBoxRules";
 
 // A sheet that gives the box or its parts their colours or frames itself:
 // the theme's rules would only have filled what it leaves open, and the
 // boxes that bring one (the themed question boxes) leave nothing that shows.
-bool colouredSheet(const QString& sheet)
+bool messageBoxSheetColoured(const QString& sheet)
 {
     return sheet.contains(QLatin1String("color")) || sheet.contains(QLatin1String("background")) ||
            sheet.contains(QLatin1String("border"));
 }
 
-// As the rules of an application style sheet would: beneath the box's own
-// rules, which set other properties (button sizes), so the order does not count.
-void giveBoxRules(QMessageBox* box)
+// The theme's rules ahead of the box's own, which then only set other
+// properties (button sizes): drawn as an application sheet would draw them.
+void messageBoxGiveRules(QMessageBox* box)
 {
+    // Below the window its sheet carries the rules.
     for (const QWidget* above = box->parentWidget(); above; above = above->parentWidget()) {
         if (!above->styleSheet().isEmpty())
             return;
     }
     QString own = box->styleSheet();
-    const QString given = box->property(kGivenBoxRules).toString();
+    const QString given = box->property(kMessageBoxGivenRules).toString();
     if (!given.isEmpty() && own.startsWith(given))
         own.remove(0, given.size());
-    const QString rules = colouredSheet(own) ? QString() : g_boxRules;
-    box->setProperty(kGivenBoxRules, rules.isEmpty() ? QVariant() : QVariant(rules));
+    const QString rules = messageBoxSheetColoured(own) ? QString() : g_messageBoxRules;
+    box->setProperty(kMessageBoxGivenRules, rules.isEmpty() ? QVariant() : QVariant(rules));
     const QString sheet = rules + own;
     if (sheet != box->styleSheet())
         box->setStyleSheet(sheet);
 }
 
-class CBoxRulesGiver : public QObject
+class CMessageBoxRulesGiver : public QObject
 {
 public:
     using QObject::QObject;
@@ -100,7 +101,7 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             if (auto* box = qobject_cast<QMessageBox*>(watched))
-                giveBoxRules(box);
+                messageBoxGiveRules(box);
         }
         return false;
     }
@@ -110,16 +111,16 @@ protected:
 
 void SetBoxRulesOfTheTheme(const QString& rules)
 {
-    g_boxRules = rules;
-    static QPointer<CBoxRulesGiver> giver;
+    g_messageBoxRules = rules;
+    static QPointer<CMessageBoxRulesGiver> giver;
     if (!giver) {
-        giver = new CBoxRulesGiver(QCoreApplication::instance());
+        giver = new CMessageBoxRulesGiver(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(giver);
     }
     // A box open through the change takes the new rules at once.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
-            giveBoxRules(box);
+            messageBoxGiveRules(box);
     }
 }
 
