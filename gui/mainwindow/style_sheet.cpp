@@ -2,6 +2,7 @@
 
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/mainwindow/text_contrast.h"
+#include "gui/widgets/message_box.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,11 +23,14 @@ void ApplyStyleSheetFromCSS(QWidget* window)
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Latin1);
     // The boxes' texts keep their contrast where the template's shades would not.
-    const QString sheet = ExpandStyleTokens(stream.readAll(), STYLE_ALL_GROUPS) + ReadableBoxStyleSheet();
+    const QString boxRules = ReadableBoxStyleSheet();
+    const QString sheet = ExpandStyleTokens(stream.readAll(), STYLE_ALL_GROUPS) + boxRules;
     file.close();
     // What the sheets give no colour, the palette does; boxes without a
-    // parent take the box rules from the application.
-    QApplication::setPalette(ReadableThemePalette());
-    qApp->setStyleSheet(ReadableBoxStyleSheet());
+    // parent take the box rules when they show.
+    const QPalette palette = ReadableThemePalette();
+    if (palette != QApplication::palette())
+        QApplication::setPalette(palette);
+    GUI::SetBoxRulesOfTheTheme(boxRules);
     window->setStyleSheet(QString::fromLatin1(sheet.toLatin1()));
 }

@@ -3,7 +3,7 @@
 #include "engine/settings.h"
 #include "gui/options/dialog_options.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -58,7 +58,71 @@ protected:
     }
 };
 
+QString g_messageBoxRules;
+// The rules a box took into its sheet, so that a later theme replaces them.
+const char* const kMessageBoxGivenRules = "quorvelGivenBoxRules";
+
+// A sheet that gives the box or its parts their colours or frames itself:
+// the theme's rules would only have filled what it leaves open, and the
+// boxes that bring one (the themed question boxes) leave nothing that shows.
+bool messageBoxSheetColoured(const QString& sheet)
+{
+    return sheet.contains(QLatin1String("color")) || sheet.contains(QLatin1String("background")) ||
+           sheet.contains(QLatin1String("border"));
+}
+
+// The theme's rules ahead of the box's own, which then only set other
+// properties (button sizes): drawn as an application sheet would draw them.
+void messageBoxGiveRules(QMessageBox* box)
+{
+    // Below the window its sheet carries the rules.
+    for (const QWidget* above = box->parentWidget(); above; above = above->parentWidget()) {
+        if (!above->styleSheet().isEmpty())
+            return;
+    }
+    QString own = box->styleSheet();
+    const QString given = box->property(kMessageBoxGivenRules).toString();
+    if (!given.isEmpty() && own.startsWith(given))
+        own.remove(0, given.size());
+    const QString rules = messageBoxSheetColoured(own) ? QString() : g_messageBoxRules;
+    box->setProperty(kMessageBoxGivenRules, rules.isEmpty() ? QVariant() : QVariant(rules));
+    const QString sheet = rules + own;
+    if (sheet != box->styleSheet())
+        box->setStyleSheet(sheet);
+}
+
+class CMessageBoxRulesGiver : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                messageBoxGiveRules(box);
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+void SetBoxRulesOfTheTheme(const QString& rules)
+{
+    g_messageBoxRules = rules;
+    static QPointer<CMessageBoxRulesGiver> giver;
+    if (!giver) {
+        giver = new CMessageBoxRulesGiver(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(giver);
+    }
+    // A box open through the change takes the new rules at once.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            messageBoxGiveRules(box);
+    }
+}
 
 void NameUntitledMessageBoxes()
 {

@@ -38,6 +38,14 @@ namespace GUI {
 // program's name: the window system would fill in the executable's.
 void NameUntitledMessageBoxes();
 
+// The rules of the active theme for message boxes (background, texts and
+// buttons), set with each theme. The window's style sheet carries them for
+// the boxes below it; a box with no style sheet above it takes them into its
+// own sheet when it shows, unless that sheet gives the box its colours
+// itself. Cheaper than an application style sheet, whose every change
+// polishes every widget of the program again.
+void SetBoxRulesOfTheTheme(const QString& rules);
+
 enum class EBoxKind {
     eONE_BUTTON,   // information, critical error, notices
     eTWO_BUTTONS,  // questions

@@ -224,3 +224,47 @@ TEST(SecurityQuery, SystemErrorShowsTheExceptionInACriticalBox)
     EXPECT_EQ(text, "A system error has occurred: disk full");
     EXPECT_EQ(icon, QMessageBox::Critical);
 }
+
+// The theme's box rules reach a box with no style sheet above it when it
+// shows, beneath its own sheet and without piling up; a box below a styled
+// window, or with colours of its own, is left as it is. A change of the theme
+// reaches a box that stays open.
+TEST(MessageBox, BoxesWithoutASheetAboveTakeTheThemesRules)
+{
+    const auto drawnBackground = [](QMessageBox& box) { return box.grab().toImage().pixelColor(2, 2).name(); };
+    const QString first = " QMessageBox { background-color: #123456; }";
+    GUI::SetBoxRulesOfTheTheme(first);
+
+    HDRMessageBox plain(nullptr, QMessageBox::Information, "Titel", "Text", "", "Ok");
+    plain.show();
+    EXPECT_EQ(plain.styleSheet(), first + "QPushButton{min-width:50px; min-height: 20px}");
+    EXPECT_EQ(drawnBackground(plain), "#123456");
+    plain.hide();
+    plain.show();
+    EXPECT_EQ(plain.styleSheet(), first + "QPushButton{min-width:50px; min-height: 20px}");
+
+    QWidget styledWindow;
+    styledWindow.setStyleSheet("QMessageBox { background-color: #204020; }");
+    HDRMessageBox below(&styledWindow, QMessageBox::Information, "Titel", "Text", "", "Ok");
+    below.show();
+    EXPECT_EQ(below.styleSheet(), "QPushButton{min-width:50px; min-height: 20px}");
+    EXPECT_EQ(drawnBackground(below), "#204020");
+
+    QMessageBox coloured;
+    coloured.setText("Text");
+    coloured.setStyleSheet("QMessageBox { background-color: #654321; }");
+    coloured.show();
+    EXPECT_EQ(coloured.styleSheet(), "QMessageBox { background-color: #654321; }");
+    EXPECT_EQ(drawnBackground(coloured), "#654321");
+
+    const QString second = " QMessageBox { background-color: #fedcba; }";
+    GUI::SetBoxRulesOfTheTheme(second);
+    EXPECT_EQ(plain.styleSheet(), second + "QPushButton{min-width:50px; min-height: 20px}");
+    EXPECT_EQ(drawnBackground(plain), "#fedcba");
+
+    // Without rules a box keeps only its own sheet.
+    GUI::SetBoxRulesOfTheTheme(QString());
+    plain.hide();
+    plain.show();
+    EXPECT_EQ(plain.styleSheet(), "QPushButton{min-width:50px; min-height: 20px}");
+}
