@@ -158,10 +158,8 @@ int styleReadableTextGrey(int r, int g, int b, int grey, bool light)
     return candidate;
 }
 
-// A text shade as it is drawn on `backgrounds`: itself where it reads at the
-// theme's text contrast, else the nearest shade that does.
-QColor styleTextOn(const QString& text, const QStringList& backgrounds, bool light, int r, int g, int b,
-                   int textGrey)
+// The colours a list of backgrounds ("#6f8f6f" or a shade token) names.
+std::vector<QColor> styleFillsOf(const QStringList& backgrounds, bool light, int r, int g, int b, int textGrey)
 {
     std::vector<QColor> fills;
     for (const QString& background : backgrounds) {
@@ -171,6 +169,15 @@ QColor styleTextOn(const QString& text, const QStringList& backgrounds, bool lig
         if (fill.isValid())
             fills.push_back(fill);
     }
+    return fills;
+}
+
+// A text shade as it is drawn on `backgrounds`: itself where it reads at the
+// theme's text contrast, else the nearest shade that does.
+QColor styleTextOn(const QString& text, const QStringList& backgrounds, bool light, int r, int g, int b,
+                   int textGrey)
+{
+    const std::vector<QColor> fills = styleFillsOf(backgrounds, light, r, g, b, textGrey);
     const QColor own = styleShadeColour(text, light, r, g, b, textGrey);
     return ReadableTextColourOnAll(own, fills, kThemeTextContrast);
 }
@@ -202,14 +209,7 @@ void replaceDisabledTexts(QString& text, bool light, int r, int g, int b, int te
     int from = 0;
     while ((match = pattern.match(text, from)).hasMatch()) {
         const QStringList backgrounds = match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        std::vector<QColor> fills;
-        for (const QString& background : backgrounds) {
-            const QColor fill = background.startsWith(QLatin1Char('#'))
-                                    ? QColor(background)
-                                    : styleShadeColour(background, light, r, g, b, textGrey);
-            if (fill.isValid())
-                fills.push_back(fill);
-        }
+        const std::vector<QColor> fills = styleFillsOf(backgrounds, light, r, g, b, textGrey);
         const QColor enabled = styleTextOn(QStringLiteral("STYLE_TEXTCOLOR"), backgrounds, light, r, g, b, textGrey);
         const QString value = DisabledTextColour(enabled, fills).name().mid(1);
         text.replace(match.capturedStart(), match.capturedLength(), value);

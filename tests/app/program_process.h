@@ -8,13 +8,18 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 
 inline constexpr int kProcessTimeoutMs = 120000;
@@ -73,6 +78,29 @@ public:
     void set(const QString& name, const QString& value) { m_environment.insert(name, value); }
     void unset(const QString& name) { m_environment.remove(name); }
     const QProcessEnvironment& environment() const { return m_environment; }
+
+    // For a start as `user` (root's way to be an ordinary user): the test's
+    // folders above the environment let him through, and he owns the
+    // environment's. False when a step failed.
+    bool handTo(uid_t user) const
+    {
+        for (QString up = QFileInfo(root()).path(); up.startsWith(QFileInfo(testsupport::tempDir()).path());
+             up = QFileInfo(up).path()) {
+            struct stat status {};
+            if (::stat(QFile::encodeName(up).constData(), &status) != 0 ||
+                ::chmod(QFile::encodeName(up).constData(), (status.st_mode & 07777) | 0011) != 0)
+                return false;
+        }
+        QDirIterator entries(root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        QStringList owned{root()};
+        while (entries.hasNext())
+            owned << entries.next();
+        for (const QString& entry : owned)
+            if (::lchown(QFile::encodeName(entry).constData(), user, user) != 0)
+                return false;
+        return true;
+    }
 
 private:
     QTemporaryDir m_root;

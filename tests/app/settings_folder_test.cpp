@@ -135,29 +135,6 @@ QStringList settingsFilesWithTheSecret(const QString& folder)
     return found;
 }
 
-// For a start as the other user (root's way to be an ordinary user): the
-// test's folders above the environment let him through, and he owns the
-// environment's.
-bool settingsHandToOtherUser(const ProgramEnvironment& env)
-{
-    for (QString up = QFileInfo(env.root()).path(); up.startsWith(QFileInfo(testsupport::tempDir()).path());
-         up = QFileInfo(up).path()) {
-        struct stat status {};
-        if (::stat(QFile::encodeName(up).constData(), &status) != 0 ||
-            ::chmod(QFile::encodeName(up).constData(), (status.st_mode & 07777) | 0011) != 0)
-            return false;
-    }
-    QDirIterator entries(env.root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    QStringList owned{env.root()};
-    while (entries.hasNext())
-        owned << entries.next();
-    for (const QString& entry : owned)
-        if (::lchown(QFile::encodeName(entry).constData(), testsupport::kOtherUserId, testsupport::kOtherUserId) != 0)
-            return false;
-    return true;
-}
-
 // A full home for a start: in the started process, before the program runs,
 // a mount namespace of its own where the home is a 64 KiB filesystem, with
 // the user folder of an earlier start and a file that fills the rest. Root
@@ -449,7 +426,7 @@ TEST(SettingsFolder, AHomeTheUserCannotWriteStillLoadsThePictureAndSaysSoInTheWi
         QString program = kProgram;
         QStringList arguments;
         if (::geteuid() == 0) {
-            ASSERT_TRUE(settingsHandToOtherUser(env));
+            ASSERT_TRUE(env.handTo(testsupport::kOtherUserId));
             program = "setpriv";
             arguments = {QString("--reuid=%1").arg(testsupport::kOtherUserId),
                          QString("--regid=%1").arg(testsupport::kOtherUserId), "--clear-groups", "env",
@@ -459,8 +436,11 @@ TEST(SettingsFolder, AHomeTheUserCannotWriteStillLoadsThePictureAndSaysSoInTheWi
         }
         ASSERT_EQ(::chmod(QFile::encodeName(env.home()).constData(), 0555), 0);
 
-        settingsStartLoadAndQuit(env, words, words.notice + env.home() + "/Quorvel 1: " + words.denied + "\n", program,
-                                 arguments);
+        // Neither folder of the home can be made; each is named with its reason.
+        settingsStartLoadAndQuit(env, words,
+                                 words.notice + env.home() + "/Quorvel 1: " + words.denied + "  " + words.family +
+                                     "  " + env.home() + "/KaltrinData: " + words.denied + "\n",
+                                 program, arguments);
         EXPECT_FALSE(QFileInfo::exists(env.home() + "/Quorvel 1"));
         // The settings of the run went with it.
         EXPECT_EQ(QDir(env.root() + "/run/quorvel").entryList({"quorvel-settings-*"}, QDir::AllEntries | QDir::Hidden),
@@ -488,7 +468,7 @@ TEST(SettingsFolder, AFullHomeStillLoadsThePictureAndSaysSoInTheWindowsLanguage)
         SCOPED_TRACE(words.locale);
         ProgramEnvironment env;
         if (::geteuid() == 0)
-            ASSERT_TRUE(settingsHandToOtherUser(env));
+            ASSERT_TRUE(env.handTo(testsupport::kOtherUserId));
         env.set("LD_PRELOAD", kBoxHand);
         const SFullHome full{QFile::encodeName(env.home()), QFile::encodeName(env.home() + "/Quorvel 1"),
                              QFile::encodeName(env.home() + "/filler")};

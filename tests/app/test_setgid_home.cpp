@@ -28,19 +28,7 @@ TEST(SetgidHome, TheSettingsAreKeptAndNothingHiddenStays)
         QStringList arguments = {"-InitializeAndExit", "-Lang_DE"};
         if (otherUser) {
             // The other user reaches the test's folders and owns the start's.
-            for (QString up = QFileInfo(env.root()).path(); up.startsWith(QFileInfo(testsupport::tempDir()).path());
-                 up = QFileInfo(up).path()) {
-                struct stat status {};
-                ASSERT_EQ(::stat(QFile::encodeName(up).constData(), &status), 0);
-                ASSERT_EQ(::chmod(QFile::encodeName(up).constData(), (status.st_mode & 07777) | 0011), 0);
-            }
-            QDirIterator entries(env.root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                 QDirIterator::Subdirectories);
-            QStringList owned{env.root()};
-            while (entries.hasNext())
-                owned << entries.next();
-            for (const QString& entry : owned)
-                ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), user, user), 0);
+            ASSERT_TRUE(env.handTo(user));
             arguments = QStringList{QString("--reuid=%1").arg(user), QString("--regid=%1").arg(user),
                                     "--clear-groups", kProgram} +
                         arguments;

@@ -726,7 +726,12 @@ TEST_F(SharedFolderWritersTest, EveryWriterSavesIntoASetgidFolderAndHome)
              return true;
          }},
         {"texture set", "o.tdb", [this](const QString& path) { return Window()->SaveTextureSet(path) == 0; }},
-        {"animation movie", "o.mov", [this](const QString& path) { return SaveWith("mov", path); }},
+        {"animation movie", "o.mov",
+         [this](const QString& path) {
+             // Opened, or (where the group may rename in the folder) named.
+             SaveWith("mov", path);
+             return QFileInfo(path).isFile() && QFileInfo(path).size() > 0;
+         }},
         {"stencil export", "o.sec", [this](const QString& path) { return SaveWith("sec", path); }},
         {"preset export", "o.ini",
          [](const QString& path) {
