@@ -71,7 +71,7 @@ SPrivateFolderFailure homeFolderJudge(int homeFd, const QString& home, const QSt
         failure = {folder, kHomeFolderForeign, 0};
     else if (throughLink && OthersMayWriteIn(status))
         failure = {folder, kHomeFolderOpenThroughLink, 0};
-    else if (!throughLink && (status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && ::fchmod(fd, 0700) != 0)
+    else if (!throughLink && OthersMayWriteIn(status) && ::fchmod(fd, (status.st_mode & S_ISGID) | 0700) != 0)
         failure = {folder, nullptr, errno};
     else if (::faccessat(homeFd, native.constData(), W_OK | X_OK, 0) != 0)
         failure = {folder, nullptr, errno};

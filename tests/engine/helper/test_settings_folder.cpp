@@ -63,6 +63,8 @@ TEST(SettingsFolder, AHomeFolderIsUsedOnlyWhereNoOtherUserMayWriteAndALinksFolde
     const Case cases[] = {
         {"missing", 0755, Case::eNothing, 0, true, 0700},
         {"own folder open to all", 0755, Case::eFolder, 0777, true, 0700},
+        // Made private, keeping the group the system gave it.
+        {"own setgid folder open to all", 0755, Case::eFolder, 02777, true, 02700},
         {"link to a private folder", 0755, Case::eLink, 0700, true, 0700},
         {"link to a folder open to all", 0755, Case::eLink, 0777, false, 0777},
         {"link to a folder its group shares", 0755, Case::eLink, 0775, false, 0775},
