@@ -15,7 +15,7 @@ const char* const kAccentTemplate =
     "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[%2]; } "
     "QPushButton:disabled { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, stop: 1 #STYLE_BACKGROUND+5); "
     "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); "
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR-4; } "
+    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_DISABLEDTEXT[STYLE_BACKGROUND+4 STYLE_BACKGROUND+5]; } "
     "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR, stop: 1 #STYLE_MAINCOLOR+1); "
     "border: 1px solid #STYLE_MAINCOLOR+3; border-radius: STYLE_BORDERRADIUS-1; "
     "color: #STYLE_TEXTCOLOR+1[STYLE_MAINCOLOR STYLE_MAINCOLOR+1 STYLE_MAINCOLOR+3]; } "
@@ -37,7 +37,7 @@ const char* const kColorTemplate =
     "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[%5]; } "
     "QPushButton:disabled { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, stop: 1 #STYLE_BACKGROUND+5); "
     "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, stop: 1 #STYLE_BACKGROUND+5); "
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR-4; } "
+    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_DISABLEDTEXT[STYLE_BACKGROUND+4 STYLE_BACKGROUND+5]; } "
     "QPushButton:hover { background-color: %2; "
     "border: 1px solid #STYLE_MAINCOLOR+1; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[%6]; } "
     "QPushButton:hover:checked { background-color: %3; "
@@ -46,7 +46,9 @@ const char* const kColorTemplate =
     "border: 1px solid #STYLE_MAINCOLOR; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[%8]; } "
     "QPushButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-1); "
     "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-1); "
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[STYLE_MAINCOLOR-2 STYLE_MAINCOLOR-1]; }";
+    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1[STYLE_MAINCOLOR-2 STYLE_MAINCOLOR-1]; } "
+    "QPushButton:checked:disabled { background-color: %4; "
+    "border: 1px solid #STYLE_MAINCOLOR; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_DISABLEDTEXT[%8]; }";
 
 // The checked green of the checkable style and the mix towards it.
 constexpr int kGreen[3] = {111, 143, 111};

@@ -66,7 +66,10 @@ states = {
     '':          dict(outer=rgba('1c1c1c', 0.9), inner=rgba('cfcfcf'), fill=rgba('ffffff', 0.10), mark=rgba('7ee04a')),
     '_hover':    dict(outer=rgba('1c1c1c', 0.9), inner=rgba('9cff66'), fill=rgba('7ee04a', 0.20), mark=rgba('9cff66')),
     '_pressed':  dict(outer=rgba('1c1c1c', 0.9), inner=rgba('59b02f'), fill=rgba('59b02f', 0.40), mark=rgba('c8ffa8')),
-    '_disabled': dict(outer=rgba('1c1c1c', 0.4), inner=rgba('9a9a9a', 0.6), fill=rgba('ffffff', 0.0), mark=rgba('9a9a9a')),
+    # A light mark edged in dark: the style sheet fills a checked disabled
+    # box with the theme's disabled-text shade, light or dark.
+    '_disabled': dict(outer=rgba('1c1c1c', 0.4), inner=rgba('9a9a9a', 0.6), fill=rgba('ffffff', 0.0), mark=rgba('e8e8e8'),
+                      edge=rgba('1c1c1c', 0.9)),
 }
 def ring(inset):
     lo, hi = inset, S - inset
@@ -75,7 +78,7 @@ for suffix, s in states.items():
     box = [(ring(0), s['outer']), (ring(1), s['inner']), (rect(2, 2, S - 2, S - 2), s['fill'])]
     write_png(os.path.join(out, 'checkbox_unchecked%s.png' % suffix), S, S, render(S, S, box))
     tick = [(3.8, 7.6), (6.3, 10.2), (11.2, 4.4)]
-    checked = box + [(polyline(tick, 3.4), s['outer']), (polyline(tick, 2.0), s['mark'])]
+    checked = box + [(polyline(tick, 3.4), s.get('edge', s['outer'])), (polyline(tick, 2.0), s['mark'])]
     write_png(os.path.join(out, 'checkbox_checked%s.png' % suffix), S, S, render(S, S, checked))
 
 # Combo-box arrow: pointing down when closed, up while the list is open.

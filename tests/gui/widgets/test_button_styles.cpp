@@ -1,6 +1,7 @@
 #include "engine/settings.h"
 #include "gui/mainwindow/style_sheet.h"
 #include "gui/mainwindow/style_tokens.h"
+#include "gui/mainwindow/text_contrast.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/line.h"
 
@@ -62,10 +63,14 @@ TEST_F(ButtonStyles, DisabledAccentButtonFollowsTheTheme)
 {
     QPushButton green;
     SetGreenButtonStyle(&green);
-    // Code 2, dark: background+4 = 101 x 0.6, text-4 = 101 x 1.8.
-    EXPECT_TRUE(green.styleSheet().contains("QPushButton:disabled { background-color: qlineargradient(x1: 0, y1: 0, "
-                                            "x2: 0, y2: 1, stop: 0 #3c3c3c, stop: 1 #414141);"));
-    EXPECT_TRUE(green.styleSheet().contains("color: #b5b5b5; }"));
+    // Code 2, dark: background+4 = 101 x 0.6; the text is the theme's
+    // disabled text on the two fills.
+    const QString disabled = green.styleSheet().mid(green.styleSheet().indexOf("QPushButton:disabled"));
+    EXPECT_TRUE(disabled.startsWith("QPushButton:disabled { background-color: qlineargradient(x1: 0, y1: 0, "
+                                    "x2: 0, y2: 1, stop: 0 #3c3c3c, stop: 1 #414141);"));
+    const QColor text = StyleTokenColour("STYLE_DISABLEDTEXT[STYLE_BACKGROUND+4 STYLE_BACKGROUND+5]");
+    EXPECT_TRUE(disabled.left(disabled.indexOf('}')).contains("color: " + text.name() + ";")) << disabled.toStdString();
+    EXPECT_GE(ContrastRatio(text, QColor(0x41, 0x41, 0x41)), kMinimumDisabledTextContrast);
 }
 
 TEST_F(ButtonStyles, ColourStyleTakesItsFillsInTheirOrder)
