@@ -21,6 +21,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
@@ -29,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace testsupport {
@@ -203,6 +207,18 @@ inline QRect centredLine(const QRect& rect, int width, int height)
     return QRect(rect.center().x() - width / 2, rect.center().y() - height / 2, width, height);
 }
 
+// Where a push button's text line stands, in the button's coordinates.
+inline QRect buttonTextLine(const QAbstractButton* button)
+{
+    const QFontMetrics metrics(button->font());
+    QRect line = centredLine(button->rect().adjusted(3, 3, -3, -3),
+                             metrics.horizontalAdvance(QString(button->text()).remove('&')), metrics.height());
+    // An icon stands left of the text.
+    if (!button->icon().isNull())
+        line.translate((button->iconSize().width() + 4) / 2, 0);
+    return line & button->rect().adjusted(3, 3, -3, -3);
+}
+
 inline void itemViewCells(const QWidget* top, QAbstractItemView* view, std::vector<STextArea>& areas)
 {
     QAbstractItemModel* model = view->model();
@@ -292,15 +308,8 @@ inline std::vector<STextArea> TextAreas(QWidget* top)
                 tool->icon().isNull())
                 add(tool, tool->text(), tool->rect().adjusted(3, 3, -3, -3));
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            const QString text = button->text();
-            if (text.trimmed().isEmpty())
-                continue;
-            QRect line = centredLine(button->rect().adjusted(3, 3, -3, -3),
-                                     metrics.horizontalAdvance(QString(text).remove('&')), metrics.height());
-            // An icon stands left of the text.
-            if (!button->icon().isNull())
-                line.translate((button->iconSize().width() + 4) / 2, 0);
-            add(button, text, line & button->rect().adjusted(3, 3, -3, -3));
+            if (!button->text().trimmed().isEmpty())
+                add(button, button->text(), buttonTextLine(button));
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             if (edit->text().trimmed().isEmpty() || edit->echoMode() != QLineEdit::Normal)
                 continue;
@@ -371,6 +380,43 @@ inline std::vector<STextReadout> ReadTexts(QWidget* top)
         readouts.push_back({area, ink});
     }
     return readouts;
+}
+
+// The text of a push button as the window draws it now; nothing where the
+// window shows too little of it.
+inline std::optional<SInkReadout> ReadButtonText(QWidget* top, const QAbstractButton* button)
+{
+    const QRect rect = textareas::shown(top, button, textareas::buttonTextLine(button));
+    if (rect.width() < 4 || rect.height() < 4)
+        return std::nullopt;
+    return MeasureInks(top->grab(rect).toImage());
+}
+
+// How far a check box's checked look stands from its unchecked one: the
+// strongest contrast between the two at one pixel of its indicator. The box
+// is left as it was, and no signal goes out.
+inline double CheckMarkContrast(QWidget* top, QCheckBox* check)
+{
+    QStyleOptionButton option;
+    option.initFrom(check);
+    const QRect local = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+    const QRect rect(check->mapTo(top, local.topLeft()), local.size());
+    const bool was = check->isChecked();
+    QImage looks[2];
+    {
+        const QSignalBlocker quiet(check);
+        for (const bool checked : {false, true}) {
+            check->setChecked(checked);
+            looks[checked] = top->grab(rect).toImage();
+        }
+        check->setChecked(was);
+    }
+    double mark = 1.0;
+    for (int y = 0; y < looks[0].height(); ++y) {
+        for (int x = 0; x < looks[0].width(); ++x)
+            mark = std::max(mark, ContrastRatio(QColor(looks[0].pixel(x, y)), QColor(looks[1].pixel(x, y))));
+    }
+    return mark;
 }
 
 }  // namespace testsupport

@@ -38,6 +38,7 @@
 #include "video/movie_handling.h"
 #include "video/movie_handling_host.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,6 +52,7 @@
 
 #include <iostream>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -182,6 +184,14 @@ std::vector<SWalkRow> walkRows()
         menuRow("Ansicht > Styles > StyleSheet free", &W::styleSheetFreeAct),
         menuRow("Ansicht > Fenster zurücksetzen", &W::restoreDefaultWindowStateAct, true),
         menuRow("Extras > Einstellungen...", &W::propertiesAct),
+        // The same window locked, as a window is while it works: its
+        // switches still show whether they are on.
+        {"Einstellungen (Fenster gesperrt)",
+         [](W& w) {
+             w.m_pOptionsWindow->setEnabled(false);
+             w.propertiesAct->trigger();
+             w.m_pOptionsWindow->setEnabled(true);
+         }},
         menuRow("Information > Shortcut Window...", &W::shortcutAct),
         menuRow("Information > Updateprüfung", &W::updateCheckAct),
         menuRow("Information > Über dieses Programm...", &W::aboutAct),
@@ -242,6 +252,15 @@ struct SWalkLine {
     QString faintestWhat;
     double faintestDisabled = 21.0;
     QString faintestDisabledWhat;
+    // Disabled push buttons read beside their enabled look: the strongest.
+    int disabledButtons = 0;
+    double strongestDisabledButton = 0.0;
+    double itsEnabledLook = 0.0;
+    QString strongestDisabledButtonWhat;
+    // Disabled check boxes: the faintest mark between checked and unchecked.
+    int disabledChecks = 0;
+    double faintestMark = 21.0;
+    QString faintestMarkWhat;
 };
 
 class ThemeWalk : public MainWindowTest
@@ -405,9 +424,10 @@ protected:
         const std::vector<testsupport::STextReadout> enabled = testsupport::ReadTexts(Window());
         Window()->setEnabled(false);
         const std::vector<testsupport::STextReadout> disabled = testsupport::ReadTexts(Window());
+        SWalkLine line{row, "HDRMainWindow", 0, 0, 21.0, QString(), 21.0, QString()};
+        ReadDisabledButtons(row, Window(), line);
         Window()->setEnabled(true);
         ASSERT_EQ(enabled.size(), disabled.size()) << m_theme;
-        SWalkLine line{row, "HDRMainWindow", 0, 0, 21.0, QString(), 21.0, QString()};
         for (size_t i = 0; i < disabled.size(); ++i) {
             // Texts disabled already, and the menu bar, which the window leaves enabled.
             if (!enabled[i].area.enabled || disabled[i].area.enabled)
@@ -425,6 +445,71 @@ protected:
             ExpectUnlike(row + " | " + disabled[i].area.what, enabled[i].ink, ink);
         }
         m_table.push_back(line);
+    }
+
+    // The widgets whose own switches keep `widget` disabled: itself and its
+    // parents up to its window that were disabled.
+    static std::vector<QWidget*> DisabledBy(QWidget* widget, QWidget* top)
+    {
+        std::vector<QWidget*> locks;
+        for (QWidget* at = widget; at; at = at == top ? nullptr : at->parentWidget()) {
+            if (at->testAttribute(Qt::WA_ForceDisabled))
+                locks.push_back(at);
+        }
+        return locks;
+    }
+
+    // Every disabled push button with a text that the window shows, read
+    // beside its own enabled look: a disabled text, fainter than the enabled
+    // one and unlike it. Every disabled check box still shows whether it is
+    // checked.
+    void ReadDisabledButtons(const QString& row, QWidget* top, SWalkLine& line)
+    {
+        for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+            if (button->isEnabled() || !button->isVisibleTo(top) || button->window() != top)
+                continue;
+            const QString what = QString::fromLatin1(button->metaObject()->className()) + " \"" + button->text() + "\"";
+            if (auto* check = qobject_cast<QCheckBox*>(button)) {
+                const double mark = testsupport::CheckMarkContrast(top, check);
+                ++line.disabledChecks;
+                if (mark < line.faintestMark) {
+                    line.faintestMark = mark;
+                    line.faintestMarkWhat = what;
+                }
+                EXPECT_GE(mark, kMinimumDisabledTextContrast)
+                    << m_theme << " | " << row.toStdString() << " | " << what.toStdString()
+                    << ": checked looks like unchecked";
+                continue;
+            }
+            if (!qobject_cast<QPushButton*>(button) || button->text().trimmed().isEmpty())
+                continue;
+            // A single sign counts with its declared colour where the texts are read.
+            const std::optional<testsupport::SInkReadout> shown = testsupport::ReadButtonText(top, button);
+            if (!shown || button->text().simplified().size() == 1)
+                continue;
+            const testsupport::SInkReadout disabled = *shown;
+            const std::vector<QWidget*> locks = DisabledBy(button, top);
+            for (QWidget* lock : locks)
+                lock->setEnabled(true);
+            const testsupport::SInkReadout enabled = testsupport::ReadButtonText(top, button).value();
+            for (QWidget* lock : locks)
+                lock->setEnabled(false);
+            ++line.disabledButtons;
+            if (disabled.contrast > line.strongestDisabledButton) {
+                line.strongestDisabledButton = disabled.contrast;
+                line.itsEnabledLook = enabled.contrast;
+                line.strongestDisabledButtonWhat = what;
+            }
+            EXPECT_GE(disabled.contrast, kMinimumDisabledTextContrast)
+                << m_theme << " | " << row.toStdString() << " | " << what.toStdString() << " (disabled): "
+                << disabled.ink.name().toStdString() << " on " << disabled.background.name().toStdString();
+            EXPECT_LT(disabled.contrast, enabled.contrast)
+                << m_theme << " | " << row.toStdString() << " | " << what.toStdString() << ": disabled "
+                << disabled.ink.name().toStdString() << " on " << disabled.background.name().toStdString()
+                << " is no fainter than enabled " << enabled.ink.name().toStdString() << " on "
+                << enabled.background.name().toStdString();
+            ExpectUnlike(row + " | " + what, enabled, disabled);
+        }
     }
 
     // Words the program draws on the picture, on a picture hard for them:
@@ -642,6 +727,7 @@ protected:
                     << text.area.what.toStdString() << ": " << text.ink.ink.name().toStdString() << " on "
                     << text.ink.background.name().toStdString();
             }
+            ReadDisabledButtons(row, top, line);
         };
         const QList<QTabWidget*> tabWidgets = top->findChildren<QTabWidget*>();
         readAll();
@@ -686,6 +772,15 @@ protected:
             if (line.faintestDisabled < 21.0)
                 std::cout << " | faintest disabled " << QString::number(line.faintestDisabled, 'f', 2).toStdString()
                           << ": " << line.faintestDisabledWhat.toStdString();
+            if (line.disabledButtons)
+                std::cout << " | " << line.disabledButtons << " disabled buttons, strongest "
+                          << QString::number(line.strongestDisabledButton, 'f', 2).toStdString() << " (enabled "
+                          << QString::number(line.itsEnabledLook, 'f', 2).toStdString()
+                          << "): " << line.strongestDisabledButtonWhat.toStdString();
+            if (line.disabledChecks)
+                std::cout << " | " << line.disabledChecks << " disabled check boxes, faintest mark "
+                          << QString::number(line.faintestMark, 'f', 2).toStdString() << ": "
+                          << line.faintestMarkWhat.toStdString();
             std::cout << "\n";
         }
         std::cout.flush();
