@@ -4,7 +4,10 @@
 #include "gui/mainwindow/text_contrast.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/line.h"
+#include "tests/support/drawn_contrast.h"
+#include "tests/support/text_readout.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -71,6 +74,56 @@ TEST_F(ButtonStyles, DisabledAccentButtonFollowsTheTheme)
     const QColor text = StyleTokenColour("STYLE_DISABLEDTEXT[STYLE_BACKGROUND+4 STYLE_BACKGROUND+5]");
     EXPECT_TRUE(disabled.left(disabled.indexOf('}')).contains("color: " + text.name() + ";")) << disabled.toStdString();
     EXPECT_GE(ContrastRatio(text, QColor(0x41, 0x41, 0x41)), kMinimumDisabledTextContrast);
+}
+
+// Switches (checkable buttons, plain and tinted) disabled in every theme, on
+// their drawn pixels: the text a disabled text, fainter than the enabled look
+// and unlike it, and a checked one still on a fill of its own.
+TEST_F(ButtonStyles, DisabledSwitchesLookDisabledAndKeepTheirStateInEveryTheme)
+{
+    const auto unlike = [](const testsupport::SInkReadout& a, const testsupport::SInkReadout& b) {
+        return ContrastRatio(a.background, b.background) >= 1.3 || ContrastRatio(a.ink, b.ink) >= 1.3;
+    };
+    const auto looks = [](const testsupport::SInkReadout& ink) {
+        return ink.ink.name().toStdString() + " on " + ink.background.name().toStdString() + " (" +
+               QString::number(ink.contrast, 'f', 2).toStdString() + ")";
+    };
+    for (const testsupport::ThemeCase& theme : testsupport::EveryThemeCase()) {
+        SCOPED_TRACE(theme.name);
+        GetStyleState().m_iStyleCode = theme.code;
+        GetStyleState().m_iStyleColor = theme.color;
+        QWidget window;
+        ApplyStyleSheetFromCSS(&window);
+        auto* row = new QHBoxLayout(&window);
+        auto* plain = new QPushButton("Qualität hoch", &window);
+        auto* tinted = new QPushButton("Qualität hoch", &window);
+        SetCheckableButtonStyle(tinted);
+        for (QPushButton* button : {plain, tinted}) {
+            button->setCheckable(true);
+            button->setFixedSize(120, 26);
+            row->addWidget(button);
+        }
+        window.show();
+        for (QPushButton* button : {plain, tinted}) {
+            const char* what = button == plain ? "plain" : "tinted";
+            const auto look = [&window, button](bool checked, bool enabled) {
+                button->setChecked(checked);
+                button->setEnabled(enabled);
+                return testsupport::ReadButtonText(&window, button).value();
+            };
+            const testsupport::SInkReadout on = look(true, true), off = look(false, true);
+            const testsupport::SInkReadout onLocked = look(true, false), offLocked = look(false, false);
+            for (const auto& [enabled, disabled] : {std::pair{on, onLocked}, std::pair{off, offLocked}}) {
+                EXPECT_GE(disabled.contrast, kMinimumDisabledTextContrast) << what << ": " << looks(disabled);
+                EXPECT_LT(disabled.contrast, enabled.contrast) << what << ": " << looks(disabled) << ", enabled " << looks(enabled);
+                EXPECT_TRUE(unlike(enabled, disabled)) << what << ": " << looks(disabled) << ", enabled " << looks(enabled);
+            }
+            // Checked keeps a fill of its own, where the enabled switch has one.
+            if (on.background != off.background)
+                EXPECT_NE(onLocked.background, offLocked.background)
+                    << what << ": checked " << looks(onLocked) << ", unchecked " << looks(offLocked);
+        }
+    }
 }
 
 TEST_F(ButtonStyles, ColourStyleTakesItsFillsInTheirOrder)
