@@ -6,8 +6,10 @@
 // kMinimumTextContrast on what it is drawn on, measured on the drawn pixels,
 // the texts the program paints itself among them (slider values, units and
 // signs, words and names drawn on a picture hard for them); every disabled
-// text at kMinimumDisabledTextContrast, drawn unlike its enabled look. Each
-// suite prints the table of what it walked.
+// text at kMinimumDisabledTextContrast, drawn unlike its enabled look; every
+// disabled button fainter than its own enabled look, and every disabled
+// switch still showing whether it is on. Each suite prints the table of what
+// it walked.
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/drawn_contrast.h"
