@@ -127,6 +127,7 @@ void CExposureSeries::LoadImages(VecSExp& entries)
     int fixedHeight = -1;
     bool full = false;
     int notLoaded = 0;  // files left over once the series was full
+    int tried = 0;
     for (qsizetype n = 0; n < entries.size(); ++n) {
         SExp& entry = entries[n];
         if (entry.m_strFilePath.isEmpty())
@@ -135,16 +136,20 @@ void CExposureSeries::LoadImages(VecSExp& entries)
             ++notLoaded;
             continue;
         }
+        ++tried;
         // One picture at a time, each taken by the series before the next is
         // decoded: a long list never holds all its pictures, and a picture
         // the series has no room for is never decoded.
         CImageLoader loader;
         loader.AddFile(entry.m_strFilePath, true);
         loader.LoadAll();
-        SendUserMessage(2, GetFileNameFromPath(entry.m_strFilePath) + ": " + SeriesText::tr("Bild wird vorbereitet"), 0);
+        FIBITMAP* bitmap = loader.m_vecBitmaps[0];
+        // Only a decoded picture is prepared: after a refused one the line
+        // would tell of work that never comes.
+        if (bitmap)
+            SendUserMessage(2, GetFileNameFromPath(entry.m_strFilePath) + ": " + SeriesText::tr("Bild wird vorbereitet"), 0);
         ProgressSetValue(2, float(n + 1) / float(entries.size()));
 
-        FIBITMAP* bitmap = loader.m_vecBitmaps[0];
         const int w = bitmap ? int(FreeImage_GetWidth(bitmap)) : 0;
         const int h = bitmap ? int(FreeImage_GetHeight(bitmap)) : 0;
         const bool fixed = fixedWidth > 0 || fixedHeight > 0;
@@ -184,6 +189,11 @@ void CExposureSeries::LoadImages(VecSExp& entries)
         SendUserMessage(2, SeriesText::tr("Es konnten nicht alle Bilder geladen werden."), 2);
 
     UpdateMaster();
+    // Every picture refused: the load ends here, and the last line says so
+    // rather than the step before the fault. A warning: the refusal itself
+    // told its reason, and whether the user is to be held.
+    if (tried > 0 && m_vecExposures.size() == exposuresBefore)
+        SendUserMessage(2, SeriesText::tr("Der Ladevorgang wurde abgebrochen: kein Bild wurde geladen."), 1);
     if (m_vecExposures.size() > exposuresBefore) {
         SortExposuresByLuminance();
         ReleaseReserve();

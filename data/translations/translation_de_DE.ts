@@ -762,6 +762,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>nicht angleichen</source>
         <translation>nicht angleichen</translation>
     </message>
+    <message>
+        <source>Der Ladevorgang wurde abgebrochen: kein Bild wurde geladen.</source>
+        <translation>Der Ladevorgang wurde abgebrochen: kein Bild wurde geladen.</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>

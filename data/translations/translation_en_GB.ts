@@ -762,6 +762,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>nicht angleichen</source>
         <translation>Do not even out</translation>
     </message>
+    <message>
+        <source>Der Ladevorgang wurde abgebrochen: kein Bild wurde geladen.</source>
+        <translation>Loading stopped: no image was loaded.</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>

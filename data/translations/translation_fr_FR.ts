@@ -762,6 +762,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>nicht angleichen</source>
         <translation>Ne pas égaliser</translation>
     </message>
+    <message>
+        <source>Der Ladevorgang wurde abgebrochen: kein Bild wurde geladen.</source>
+        <translation>Chargement interrompu : aucune image n’a été chargée.</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>

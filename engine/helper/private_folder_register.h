@@ -33,8 +33,6 @@ public:
     PrivateFolderRegister(const PrivateFolderRegister&) = delete;
     PrivateFolderRegister& operator=(const PrivateFolderRegister&) = delete;
 
-    bool IsOpen() const { return m_notes >= 0; }
-
     // Notes name (made next, or made already); false when it could not.
     bool Note(const QByteArray& name) const;
     // Takes the note away (its folder went, or is no longer the program's).

@@ -175,10 +175,14 @@ HDRProgressWindow::HDRProgressWindow()
     barRow->addWidget(m_pWaitIcon);
 
     const QString buttonStyle = styled(progress_styles::kButton);
+    // The one way on after an error: it says what it does, not only by its
+    // picture.
     m_pContinueButton->setIcon(QIcon::fromTheme("ProgressContinue"));
-    m_pContinueButton->setFixedSize(controlSize);
+    m_pContinueButton->setText(tr("Fortfahren"));
+    m_pContinueButton->setFixedHeight(controlSize.height());
+    m_pContinueButton->setMinimumWidth(controlSize.width());
     m_pContinueButton->setToolTip(buttonToolTip(tr("Fortfahren")));
-    m_pContinueButton->setStyleSheet(buttonStyle);
+    m_pContinueButton->setStyleSheet(buttonStyle + " QPushButton { padding: 0px 10px; }");
     m_pContinueButton->hide();
     barRow->addWidget(m_pContinueButton);
 

@@ -181,4 +181,38 @@ TEST(StartRoom, UnderACappedAddressSpaceALoadThatDoesNotFitSaysSoAndTooLittleToS
     }
 }
 
+// A picture the capped address space cannot hold: the load stops on the
+// reason, its last line says it stopped (no "Bild wird vorbereitet" for a
+// picture never decoded), and the button it waits on is named, so that the
+// hand finds it by its word as the user reads it.
+TEST(StartRoom, ALoadStoppedForMemorySaysSoLastAndWaitsOnANamedButton)
+{
+    ProgramEnvironment env;
+    env.set("LC_ALL", "de_DE.UTF-8");
+    const QString large = env.root() + "/large.png";
+    ASSERT_TRUE(WriteStartPicture(large, Qt::darkRed, QSize(8000, 6000)));
+    const rlim_t cap = AddressSpaceNeeded();
+    env.set("LD_PRELOAD", kBoxHand);
+    RunningProgram program(kProgram, {large}, env, QString(), [cap] {
+        const rlimit limit{cap, cap};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    const QString refused = "BoxHand log: large.png: Es steht nicht genug Arbeitsspeicher zur Verfügung.\n";
+    ASSERT_TRUE(program.waitForOutput(refused)) << program.output().toStdString();
+    program.tell("press Fortfahren");
+    ASSERT_TRUE(program.waitForOutput("BoxHand pressed: Fortfahren in HDRProgressWindow\n"))
+        << program.output().toStdString();
+    ASSERT_TRUE(program.waitForOutput("HDRMainWindow::LoadFromArgument() -> InterpretReceivedMessage: "))
+        << program.output().toStdString();
+
+    QStringList lines;
+    for (const QString& line : program.output().split('\n'))
+        if (line.startsWith("BoxHand log: "))
+            lines.append(line.mid(13));
+    EXPECT_FALSE(lines.contains("large.png: Bild wird vorbereitet")) << lines.join('|').toStdString();
+    EXPECT_EQ(lines.value(lines.size() - 1).toStdString(), "Der Ladevorgang wurde abgebrochen: kein Bild wurde geladen.")
+        << lines.join('|').toStdString();
+    EXPECT_FALSE(program.endsWithin(0)) << program.output().toStdString();
+}
+
 }  // namespace

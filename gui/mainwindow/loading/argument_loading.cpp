@@ -20,6 +20,7 @@
 #include "gui/progress/progress_window.h"
 #include "gui/raw/raw_development_window.h"
 #include "gui/widgets/message_box.h"
+#include "gui/widgets/typed_value.h"
 #include "gui/windows/algorithm_browser.h"
 #include "model/project_participant.h"
 
@@ -81,9 +82,10 @@ void CLoadingManager::LoadFromArgument(const QString& argument, bool atStartUp)
     if (m_window.RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
     // Looks the variant browser shows are no edit: taken back before the
-    // document is judged.
+    // document is judged; a value still being typed is one.
     if (m_window.m_pAlgorithmBrowser)
         m_window.m_pAlgorithmBrowser->TakeBackTrial();
+    GUI::TakeTypedValue();
     // The image browser only chooses what to load: the start has chosen. A
     // batch run in it is left to end.
     if (m_window.m_pBatchWindow && m_window.m_pBatchWindow->isVisible() && m_window.m_pBatchWindow->IsBrowserMode())

@@ -39,6 +39,7 @@
 #include "gui/tools/geometry/geometry_painter.h"
 #include "gui/widgets/file_names.h"
 #include "gui/widgets/message_box.h"
+#include "gui/widgets/typed_value.h"
 #include "gui/windows/about_window.h"
 #include "gui/windows/algorithm_browser.h"
 #include "gui/windows/panorama_view.h"
@@ -91,8 +92,10 @@ bool CProjectManager::resetProject()
     // Asked before anything of the document changes or any tool window
     // closes, so that "Nein" keeps the video link, the frame and an open
     // window with its values; asked whenever the document differs from its
-    // load, by whatever road it is replaced. A window's own question on
-    // closing (a RAW profile to save) is no answer to this one.
+    // load, by whatever road it is replaced, a value still being typed
+    // included. A window's own question on closing (a RAW profile to save)
+    // is no answer to this one.
+    GUI::TakeTypedValue();
     if (m_window.m_pExposureSeries && MP_UI_GetSaveQuery() && m_window.IsDocumentChangedSinceLoad() &&
         AskDiscardCurrentWork() == -1)
         return false;
@@ -281,6 +284,7 @@ bool CProjectManager::resetProjectWithCompareLocked()
 
 bool CProjectManager::AskDiscardBeforeFileDialog()
 {
+    GUI::TakeTypedValue();
     if (!m_window.m_pExposureSeries || !MP_UI_GetSaveQuery() || !m_window.IsDocumentChangedSinceLoad())
         return true;
     return AskDiscardCurrentWork() != -1;

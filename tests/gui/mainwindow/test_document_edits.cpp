@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpinBox>
@@ -150,15 +151,22 @@ protected:
         FAIL() << "no command " << text.toStdString();
     }
 
-    // The boxes a road shows, each answered "Nein", as "title|text".
-    QStringList BoxesOf(const std::function<void()>& road)
+    // The boxes a road shows, each answered "Nein" (or Escape), as
+    // "title|text".
+    QStringList BoxesOf(const std::function<void()>& road, bool escape = false)
     {
         QStringList boxes;
-        for (int i = 0; i < 3; ++i)
-            testsupport::AnswerNextModalWindowOf("QMessageBox", "Nein", [&boxes](QWidget* widget) {
-                auto* box = static_cast<QMessageBox*>(widget);
-                boxes.append(box->windowTitle() + "|" + box->text() + box->informativeText());
-            });
+        const auto seen = [&boxes](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            boxes.append(box ? box->windowTitle() + "|" + box->text() + box->informativeText()
+                             : QString::fromLatin1(widget->metaObject()->className()));
+        };
+        for (int i = 0; i < 3; ++i) {
+            if (escape)
+                testsupport::EscapeNextModalBox(seen);
+            else
+                testsupport::AnswerNextModalWindowOf("QMessageBox", "Nein", seen);
+        }
         road();
         QTest::qWait(50);
         testsupport::CancelModalBoxAnswers();
@@ -257,6 +265,68 @@ TEST_F(DocumentEdits, EveryRoadAsksAboutAChangeWhateverHandMadeIt)
     // Untouched, it goes unasked.
     EXPECT_TRUE(BoxesOf([this] { Window()->receiveMessage(File("b.png")); }).isEmpty());
     EXPECT_EQ(LoadedPaths(), QStringList{File("b.png")});
+}
+
+// A width typed and left in its field, the cursor still there (no Return,
+// no Tab, no click away): every road takes it as focus leaving the field
+// would, so it asks, and "Nein" or Escape keeps the typed value in the field.
+TEST_F(DocumentEdits, AWidthStillBeingTypedIsAskedAboutOnEveryRoad)
+{
+    QSpinBox* width = Zoom()->m_pSRDestWidthSpinBox;
+    int typed = 1000;
+    bool escape = false;
+    for (const auto& [road, run] : Roads()) {
+        SCOPED_TRACE(road);
+        ASSERT_EQ(LoadedPaths(), QStringList{File("a.png")});
+        ASSERT_FALSE(Window()->IsDocumentChangedSinceLoad());
+        Window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+        const int before = width->value();
+        ASSERT_NE(before, typed);
+        editsClick(width);
+        ASSERT_TRUE(width->hasFocus());
+        editsKey(width, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar digit : QString::number(typed))
+            editsKey(width, Qt::Key(Qt::Key_0 + digit.digitValue()));
+        // Typed only: the field shows it, its value is not taken yet.
+        ASSERT_EQ(width->text(), QString::number(typed) + " px");
+        ASSERT_EQ(width->value(), before);
+        ASSERT_TRUE(width->hasFocus());
+
+        m_fileDialogs = 0;
+        // A window a road opens in place of the question is named and closed,
+        // so that the road comes back.
+        QStringList opened;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!window || qobject_cast<QMessageBox*>(window))
+                return;
+            opened.append(QString::fromLatin1(window->metaObject()->className()));
+            window->reject();
+        });
+        closer.start(20);
+        const QStringList boxes = BoxesOf(run, escape);
+        closer.stop();
+        EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
+        EXPECT_EQ(boxes.size(), 1) << boxes.join("; ").toStdString();
+        EXPECT_TRUE(boxes.value(0).endsWith(kDiscardQuestion)) << boxes.join("; ").toStdString();
+        EXPECT_EQ(m_fileDialogs, 0);
+        EXPECT_EQ(LoadedPaths(), QStringList{File("a.png")});
+        EXPECT_EQ(width->value(), typed);
+        EXPECT_EQ(width->text(), QString::number(typed) + " px");
+        // The field is still the window's focus: the cursor is there again
+        // once the window is active.
+        EXPECT_EQ(Window()->focusWidget(), width);
+
+        // "Ja" lets it go: the picture loaded afresh is untouched again.
+        testsupport::AnswerNextModalWindowOf("QMessageBox", "Ja");
+        Window()->receiveMessage(File("a.png"));
+        testsupport::CancelModalBoxAnswers();
+        EXPECT_NE(width->value(), typed);
+        typed += 250;
+        escape = !escape;
+    }
 }
 
 // The RAW window open with a changed value: the later start asks before any

@@ -125,7 +125,10 @@ TEST_F(ProgressWindow, LayoutSizesAndStyles)
         EXPECT_TRUE(window.ProgressBar()->isTextVisible());
         EXPECT_EQ(window.WaitIcon()->size(), QSize(c.control, c.control));
         EXPECT_EQ(window.StopButton()->size(), QSize(c.control, c.control));
-        EXPECT_EQ(window.ContinueButton()->size(), QSize(c.control, c.control));
+        // The continue button is as tall as the others and says its word.
+        EXPECT_EQ(window.ContinueButton()->height(), c.control);
+        EXPECT_GE(window.ContinueButton()->width(), c.control);
+        EXPECT_EQ(window.ContinueButton()->text().toStdString(), "Fortfahren");
         EXPECT_EQ(window.MessageLog()->height(), c.logHeight);
         EXPECT_EQ(window.ElapsedTimeLabel()->height(), c.timeHeight);
         EXPECT_TRUE(window.ProgressBar()->styleSheet().contains(c.font));
