@@ -32,4 +32,24 @@ bool OnlyOwnerMayEnter(const struct stat& folder);
 // keeps no one from adding a file at a name not yet taken.
 bool OthersMayWriteIn(const struct stat& folder);
 
+// What a folder of this user's holds, for whether it may be trusted.
+enum class EOwnFolder {
+    // Every entry in it and below it is this user's own.
+    eOwn,
+    // An entry in it or below it is another owner's (a file, a link, a
+    // folder he put there while others could write in it).
+    eOthersEntries,
+    // A step failed; errno tells.
+    eFailed,
+};
+
+// Looks through the folder open at fd, this user's own, to the last entry
+// below it, never following a link and reading no file. With `makePrivate`,
+// the folder and each folder below it that others may write in is made
+// private (0700, a setgid bit kept) before it is looked through: no one adds
+// an entry behind the look, not even through a descriptor he opened while
+// it was open. A folder that turns out to hold another's entry is not
+// private: every mode changed is put back as it was.
+EOwnFolder OwnFolderOnly(int fd, bool makePrivate);
+
 }  // namespace Helper
