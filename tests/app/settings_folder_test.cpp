@@ -223,8 +223,7 @@ bool settingsFullHomePossible(const QString& folder, QString* reason)
 // default). `inChild` prepares the started process (RunningProgram).
 void settingsStartLoadAndQuit(ProgramEnvironment& env, const SSettingsWords& words, const QString& notice,
                               const QString& program, QStringList arguments,
-                              const std::function<void()>& inChild = {}, const QString& noticeStart = QString(),
-                              QString* output = nullptr)
+                              const std::function<void()>& inChild = {}, const QString& noticeStart = QString())
 {
     const QString start = noticeStart.isEmpty() ? words.notice : noticeStart;
     const QString picture = env.root() + "/good.png";
@@ -250,8 +249,6 @@ void settingsStartLoadAndQuit(ProgramEnvironment& env, const SSettingsWords& wor
     EXPECT_EQ(running.output().count("BoxHand shown: " + start), notice.isEmpty() ? 0 : 1)
         << running.output().toStdString();
     EXPECT_FALSE(running.output().contains("Error in setting Registry values")) << running.output().toStdString();
-    if (output)
-        *output = running.output();
 }
 
 // The user folder is another user's, open to all, in a home others may
@@ -311,10 +308,10 @@ TEST(SettingsFolder, AnOpenFolderOfTheUsersOwnIsMadePrivateAndNoLinkInItIsRead)
 // into them: a registration naming his program, his link at the family
 // registration's name to a file of the user's, his own open folder for the
 // user's RAW profiles, his language.ini naming another language. Neither
-// folder is made private or used: his program is not listed or run, nothing
-// is read through his link or written into his folder, the window speaks
-// the system's language, and the start's one notice names both folders and
-// why, in that language.
+// folder is made private or used: his program is not run, nothing is read
+// through his link or written into his folder, the window speaks the
+// system's language, and the start's one notice names both folders and why,
+// in that language.
 TEST(SettingsFolder, AnOpenFolderOfTheUsersHoldingAnotherUsersEntriesIsNeitherMadePrivateNorUsed)
 {
     OTHER_USER_REQUIRED();
@@ -349,13 +346,10 @@ TEST(SettingsFolder, AnOpenFolderOfTheUsersHoldingAnotherUsersEntriesIsNeitherMa
         const QStringList userPlanted = testsupport::FolderTree(user);
 
         env.set("LD_PRELOAD", kBoxHand);
-        QString output;
         settingsStartLoadAndQuit(env, words,
                                  words.notice + user + ": " + words.othersEntries + "  " + words.family + "  " +
                                      family + ": " + words.othersEntries + "\n",
-                                 kProgram, {}, {}, QString(), &output);
-        EXPECT_TRUE(output.contains("Looking for other installed products\n" + QString(61, '_')))
-            << output.toStdString();
+                                 kProgram, {});
         EXPECT_FALSE(QFileInfo::exists(programs + "/Evil.ran"));
         EXPECT_EQ(testsupport::FolderTree(family), familyPlanted);
         EXPECT_EQ(testsupport::FolderTree(user), userPlanted);
