@@ -42,14 +42,17 @@ struct SFolderOpennessClosed {
     mode_t mode;
 };
 
-EOwnFolder folderOpennessWalk(int fd, bool makePrivate, std::vector<SFolderOpennessClosed>* closed)
+EOwnFolder folderOpennessWalk(int fd, EMakePrivate makePrivate, std::vector<SFolderOpennessClosed>* closed)
 {
     struct stat status {};
     if (::fstat(fd, &status) != 0)
         return EOwnFolder::eFailed;
     if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
         return EOwnFolder::eOthersEntries;
-    if (makePrivate && OthersMayWriteIn(status)) {
+    const bool open = makePrivate == EMakePrivate::eOthersMayWrite   ? OthersMayWriteIn(status)
+                      : makePrivate == EMakePrivate::eOthersMayEnter ? !OnlyOwnerMayEnter(status)
+                                                                     : false;
+    if (open) {
         const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         if (kept < 0)
             return EOwnFolder::eFailed;
@@ -85,7 +88,7 @@ EOwnFolder folderOpennessWalk(int fd, bool makePrivate, std::vector<SFolderOpenn
 
 }  // namespace
 
-EOwnFolder OwnFolderOnly(int fd, bool makePrivate)
+EOwnFolder OwnFolderOnly(int fd, EMakePrivate makePrivate)
 {
     std::vector<SFolderOpennessClosed> closed;
     errno = 0;

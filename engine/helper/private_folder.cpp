@@ -98,7 +98,7 @@ int privateFolderEnsure(const QString& path, bool subFolder, SPrivateFolderFailu
         }
         // Another user's entry in it (put there while it was open) leaves it
         // as it is, and unused.
-        const EOwnFolder own = OwnFolderOnly(fd, true);
+        const EOwnFolder own = OwnFolderOnly(fd, EMakePrivate::eOthersMayEnter);
         if (own == EOwnFolder::eOthersEntries) {
             ::close(fd);
             *failure = {path, kPrivateFolderOthersEntries, 0};

@@ -77,7 +77,9 @@ SPrivateFolderFailure homeFolderJudge(int homeFd, const QString& home, const QSt
         failure = {folder, kHomeFolderForeign, 0};
     else if (throughLink && OthersMayWriteIn(status))
         failure = {folder, kHomeFolderOpenThroughLink, 0};
-    else if (const EOwnFolder own = OwnFolderOnly(fd, !throughLink); own != EOwnFolder::eOwn)
+    else if (const EOwnFolder own =
+                 OwnFolderOnly(fd, throughLink ? EMakePrivate::eNone : EMakePrivate::eOthersMayWrite);
+             own != EOwnFolder::eOwn)
         failure = {folder, own == EOwnFolder::eOthersEntries ? kHomeFolderOthersEntries : nullptr, errno};
     else if (::faccessat(homeFd, native.constData(), W_OK | X_OK, 0) != 0)
         failure = {folder, nullptr, errno};
