@@ -5,7 +5,6 @@
 #include <QByteArray>
 
 #include <cerrno>
-#include <utility>
 #include <vector>
 
 #include <fcntl.h>
