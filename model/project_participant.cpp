@@ -23,7 +23,8 @@ QVector<IProject*>& participants()
 
 bool g_bProjectLoading = false;
 
-// Takes of the kept state go into a folder of their own in the temp folder.
+// Takes of the kept state go into a folder of their own in the temp folder
+// (or the user's private folder).
 constexpr char kKeptStateFolderPrefix[] = "quorvel-kept-";
 
 
@@ -100,10 +101,22 @@ void LoadAllProjectParticipants(QSettings* settings, const QString& dataFolder)
 QByteArray KeptStateOfAllProjectParticipants()
 {
     const QString prefix = QString::fromLatin1(kKeptStateFolderPrefix);
-    // What a killed run left of its takes goes with the first take of the next.
-    static const bool abandonedGone = (Helper::PrivateFolder::RemoveAbandoned(QDir::tempPath(), prefix), true);
-    Q_UNUSED(abandonedGone);
-    const std::unique_ptr<Helper::PrivateFolder> folder = Helper::PrivateFolder::Create(QDir::tempPath(), prefix);
+    // The temp folder, else (TMPDIR naming no folder, or one the user cannot
+    // write) the user's private folder: never the current folder.
+    std::unique_ptr<Helper::PrivateFolder> folder;
+    for (int place = 0; place < 2 && !folder; ++place) {
+        const QString parent = place == 0 ? QDir::tempPath() : Helper::PrivateUserFolder(QStringLiteral("kept"));
+        if (parent.isEmpty())
+            continue;
+        // What a killed run left of its takes goes with the first take of
+        // the next there.
+        static QStringList cleared;
+        if (!cleared.contains(parent)) {
+            cleared << parent;
+            Helper::PrivateFolder::RemoveAbandoned(parent, prefix);
+        }
+        folder = Helper::PrivateFolder::Create(parent, prefix);
+    }
     if (!folder)
         return QByteArray();
     QByteArray state;

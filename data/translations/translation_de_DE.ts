@@ -12915,6 +12915,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>eine Verknüpfung zu einem Ordner, in dem andere Benutzer schreiben dürfen</source>
         <translation>eine Verknüpfung zu einem Ordner, in dem andere Benutzer schreiben dürfen</translation>
     </message>
+    <message>
+        <source>enthält Einträge anderer Benutzer</source>
+        <translation>enthält Einträge anderer Benutzer</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

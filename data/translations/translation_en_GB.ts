@@ -12915,6 +12915,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>eine Verknüpfung zu einem Ordner, in dem andere Benutzer schreiben dürfen</source>
         <translation>a link to a folder other users may write in</translation>
     </message>
+    <message>
+        <source>enthält Einträge anderer Benutzer</source>
+        <translation>holds entries of other users</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

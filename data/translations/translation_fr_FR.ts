@@ -12915,6 +12915,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>eine Verknüpfung zu einem Ordner, in dem andere Benutzer schreiben dürfen</source>
         <translation>un lien vers un dossier dans lequel d&apos;autres utilisateurs peuvent écrire</translation>
     </message>
+    <message>
+        <source>enthält Einträge anderer Benutzer</source>
+        <translation>contient des entrées d&apos;autres utilisateurs</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

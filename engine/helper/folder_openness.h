@@ -32,4 +32,33 @@ bool OnlyOwnerMayEnter(const struct stat& folder);
 // keeps no one from adding a file at a name not yet taken.
 bool OthersMayWriteIn(const struct stat& folder);
 
+// What a folder of this user's holds, for whether it may be trusted.
+enum class EOwnFolder {
+    // Every entry in it and below it is this user's own.
+    eOwn,
+    // An entry in it or below it is another owner's (a file, a link, a
+    // folder he put there while others could write in it).
+    eOthersEntries,
+    // A step failed; errno tells.
+    eFailed,
+};
+
+// Which folders OwnFolderOnly makes private before it looks through them.
+enum class EMakePrivate {
+    eNone,
+    // Those others may write in (a folder of the user's the program uses).
+    eOthersMayWrite,
+    // Those others may enter at all (the program's own private folder).
+    eOthersMayEnter,
+};
+
+// Looks through the folder open at fd, this user's own, to the last entry
+// below it, never following a link and reading no file. The folder and each
+// folder below it that `makePrivate` names is made private (0700, a setgid
+// bit kept) before it is looked through: no one adds an entry behind the
+// look, not even through a descriptor he opened while it was open. A folder
+// that turns out to hold another's entry is not private: every mode changed
+// is put back as it was.
+EOwnFolder OwnFolderOnly(int fd, EMakePrivate makePrivate);
+
 }  // namespace Helper

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace Helper {
@@ -36,13 +37,34 @@ mode_t outputFolderUmask()
     return 022;
 }
 
+// Gives the folder at fd, just made 0700 in the folder at parentFd, what a
+// folder made there with every right would have got: the parent's default
+// ACL where it has one (the umask then plays no part), else the rights the
+// umask leaves; a setgid bit it took from its parent stays.
+bool outputFolderOpenAsMade(int parentFd, int fd, const struct stat& status)
+{
+    static const char kOutputFolderDefaultAcl[] = "system.posix_acl_default";
+    static const char kOutputFolderAccessAcl[] = "system.posix_acl_access";
+    const ssize_t wanted = ::fgetxattr(parentFd, kOutputFolderDefaultAcl, nullptr, 0);
+    if (wanted > 0) {
+        QByteArray acl(wanted, '\0');
+        const ssize_t size = ::fgetxattr(parentFd, kOutputFolderDefaultAcl, acl.data(), size_t(acl.size()));
+        // The folder was made with the same default ACL, its rights cut to
+        // the owner's: the default ACL, uncut, is its access ACL.
+        return size > 0 && ::fsetxattr(fd, kOutputFolderAccessAcl, acl.constData(), size_t(size), 0) == 0;
+    }
+    if (wanted < 0 && errno != ENODATA && errno != ENOTSUP)
+        return false;
+    return ::fchmod(fd, (status.st_mode & S_ISGID) | (0777 & ~outputFolderUmask())) == 0;
+}
+
 // Makes name in the folder at parentFd and opens what stands there then,
 // without following a link. It is the folder made here only when it is this
 // user's, no one else may enter it yet and it is empty: anything swapped in
 // at the name in between fails one of these, and `takenOver` tells. Only
-// then is it opened to others as the umask says; a setgid bit it took from
-// its parent stays, so what is written in it gets the parent's group as
-// anything else made there would.
+// then is it opened to others as any folder made there would be
+// (outputFolderOpenAsMade), so what is written in it gets the parent's group
+// and rights as anything else made there would.
 int outputFolderMake(int parentFd, const QByteArray& name, const QString& madeAt, bool* takenOver)
 {
     *takenOver = false;
@@ -53,8 +75,7 @@ int outputFolderMake(int parentFd, const QByteArray& name, const QString& madeAt
     struct stat status {};
     const bool made = fd >= 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) &&
                       status.st_uid == ::geteuid() && FolderEntryNames(fd, 1).isEmpty();
-    if (!made || !OnlyOwnerMayEnter(status) ||
-        ::fchmod(fd, (status.st_mode & S_ISGID) | (0777 & ~outputFolderUmask())) != 0) {
+    if (!made || !OnlyOwnerMayEnter(status) || !outputFolderOpenAsMade(parentFd, fd, status)) {
         // The empty folder of this user's at the name is the one just made:
         // it goes again. Anything else there is left to whoever put it.
         if (made)

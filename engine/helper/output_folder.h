@@ -17,7 +17,8 @@ public:
     // Makes parent + "/" + name, or, when that name is taken by anything (a
     // folder, a file, a link), the first free name + numbered.arg(n) for
     // n = 2, 3, ... (numbered empty: the name alone). The folder gets the
-    // mode the umask gives. Null when none can be made; `reason` then says why.
+    // rights any folder made there gets: the parent's default ACL, else the
+    // umask's. Null when none can be made; `reason` then says why.
     static std::unique_ptr<OutputFolder> Create(const QString& parent, const QString& name, const QString& numbered,
                                                 QString* reason = nullptr);
 

@@ -47,6 +47,8 @@ const char* const kPrivateFolderNoFolder =
 const char* const kPrivateFolderNotOwn =
     QT_TRANSLATE_NOOP("PrivateFolder", "kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)");
 
+const char* const kPrivateFolderOthersEntries =
+    QT_TRANSLATE_NOOP("PrivateFolder", "enthält Einträge anderer Benutzer");
 const char* const kPrivateFolderNotOnlyOurs = QT_TRANSLATE_NOOP(
     "PrivateFolder", "ein Ordner dieses Benutzers, der anderen offen steht und nicht nur Dateien von Quorvel enthält");
 
@@ -73,7 +75,7 @@ bool privateFolderIsOurs(int fd, bool subFolder)
 // private folder of this user's reached without a link at its last name: its
 // descriptor, else -1 and `failure`. A folder of the user's own that others
 // may enter is made private first, through the descriptor, when it is the
-// program's (privateFolderIsOurs).
+// program's (privateFolderIsOurs) and holds nothing of another owner's.
 int privateFolderEnsure(const QString& path, bool subFolder, SPrivateFolderFailure* failure)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -94,7 +96,15 @@ int privateFolderEnsure(const QString& path, bool subFolder, SPrivateFolderFailu
             *failure = {path, kPrivateFolderNotOnlyOurs, 0};
             return -1;
         }
-        if (::fchmod(fd, 0700) == 0)
+        // Another user's entry in it (put there while it was open) leaves it
+        // as it is, and unused.
+        const EOwnFolder own = OwnFolderOnly(fd, EMakePrivate::eOthersMayEnter);
+        if (own == EOwnFolder::eOthersEntries) {
+            ::close(fd);
+            *failure = {path, kPrivateFolderOthersEntries, 0};
+            return -1;
+        }
+        if (own == EOwnFolder::eOwn)
             ::fstat(fd, &status);
     }
     if (privateFolderIsPrivate(status))
@@ -360,6 +370,21 @@ bool privateFolderNameOf(const QByteArray& name, const QByteArray& prefix)
 
 bool privateFolderPlainName(const QByteArray& name) { return !name.isEmpty() && !name.contains('/'); }
 
+// The name the folder open at fd has now in the folder it stands in; empty
+// when it has none (removed).
+QByteArray privateFolderNameNow(int fd)
+{
+    char path[4096];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t size = ::readlink(link.constData(), path, sizeof(path) - 1);
+    if (size <= 0 || path[0] != '/')
+        return QByteArray();
+    const QByteArray whole(path, qsizetype(size));
+    if (whole.endsWith(" (deleted)"))
+        return QByteArray();
+    return whole.mid(whole.lastIndexOf('/') + 1);
+}
+
 }  // namespace
 
 PrivateFolder::PrivateFolder(int fd, int parentFd, const QByteArray& name, const QString& madeAt,
@@ -370,7 +395,9 @@ PrivateFolder::PrivateFolder(int fd, int parentFd, const QByteArray& name, const
 
 std::unique_ptr<PrivateFolder> PrivateFolder::Create(const QString& parent, const QString& prefix, QString* reason)
 {
-    const int parentFd = OpenChosenFolder(parent);
+    // No folder named (a temp folder that does not exist gives none): never
+    // the current one.
+    const int parentFd = parent.isEmpty() ? (errno = ENOENT, -1) : OpenChosenFolder(parent);
     if (parentFd < 0) {
         if (reason)
             *reason = privateFolderReason(parent, privateFolderSystemReason(errno));
@@ -400,6 +427,11 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString
             continue;
         }
         const QString madeAt = parent + QLatin1Char('/') + name;
+        // What stands at the name, seen without a descriptor: where none is
+        // left to open it, the folder just made still goes again.
+        struct stat seen {};
+        const bool seenOwn = ::fstatat(parentFd, nativeName.constData(), &seen, AT_SYMLINK_NOFOLLOW) == 0 &&
+                             privateFolderIsPrivate(seen);
         if (privateFolderUnopenedHook())
             privateFolderUnopenedHook()(madeAt);
         // Opened without following a link and checked on the descriptor: what
@@ -410,7 +442,11 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(int parentFd, const QString
         const int fd = OpenFolderNoFollow(parentFd, nativeName.constData());
         if (fd < 0 && errno != ELOOP && errno != ENOTDIR && errno != ENOENT && errno != EACCES) {
             error = errno;
-            notes->Drop(nativeName);
+            // Only an empty one goes; its note stays while it stands.
+            if (seenOwn)
+                RemoveFolderEntryIfSame(parentFd, nativeName.constData(), seen.st_dev, seen.st_ino);
+            if (!privateFolderStillStands(parentFd, nativeName))
+                notes->Drop(nativeName);
             break;
         }
         struct stat status {};
@@ -468,10 +504,19 @@ PrivateFolder::~PrivateFolder()
     // It may have been moved and something else put at its name. A kept one
     // is no longer the program's to clear; its note stays while it stands.
     const bool emptied = !m_keep && privateFolderEmpty(m_fd, m_name);
-    if (emptied)
+    if (emptied) {
         NoteSaveStep("removal");
-    if (emptied && RemoveFolderEntryIfSame(m_parentFd, m_name.constData(), m_device, m_inode))
-        PrivateFolderRegister(m_parentFd).Drop(m_name);
+        // Renamed by someone else (in a folder others may write in), it is
+        // still in the same folder, as no one else may move it out of it:
+        // it goes by the name it has now.
+        if (!RemoveFolderEntryIfSame(m_parentFd, m_name.constData(), m_device, m_inode)) {
+            const QByteArray now = privateFolderNameNow(m_fd);
+            if (!now.isEmpty())
+                RemoveFolderEntryIfSame(m_parentFd, now.constData(), m_device, m_inode);
+        }
+        if (!privateFolderStillStands(m_parentFd, m_name))
+            PrivateFolderRegister(m_parentFd).Drop(m_name);
+    }
     ::close(m_fd);
     ::close(m_parentFd);
 }
@@ -515,7 +560,7 @@ bool PrivateFolder::Keep(bool keep)
 
 int PrivateFolder::RemoveAbandoned(const QString& parent, const QString& prefix)
 {
-    const int parentFd = OpenChosenFolder(parent);
+    const int parentFd = parent.isEmpty() ? -1 : OpenChosenFolder(parent);
     if (parentFd < 0)
         return 0;
     const int removed = RemoveAbandoned(parentFd, prefix);

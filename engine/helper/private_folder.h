@@ -33,14 +33,15 @@ namespace Helper {
 // owner's) is never used; one of the user's own that others may enter (as a
 // restore from a backup or a umask leaves it) is made private (0700) through
 // its descriptor first, when it holds nothing but the program's sub-folders
-// (kPrivateSubFolders): one holding more is another folder of the user's that
-// came to stand at the name, and is left as it is. Empty when none can be
+// (kPrivateSubFolders) and, at any depth, nothing of another owner's: one
+// holding more is another folder of the user's that came to stand at the
+// name, or holds what others put there, and is left as it is. Empty when none can be
 // had; `reason` then names the folder and what is wrong with it.
 enum class EPrivateFiles { eSmall, eLarge, eEveryLogin };
 // The sub-folders the program makes in its private folder, and the prefix of
 // the folders a run without kept settings makes there (a PrivateFolder each):
 // the only names it puts there.
-inline constexpr const char* kPrivateSubFolders[] = {"instance", "video", "KaltrinStacking", "folders"};
+inline constexpr const char* kPrivateSubFolders[] = {"instance", "video", "KaltrinStacking", "folders", "kept"};
 inline constexpr char kPrivateSettingsRunPrefix[] = "quorvel-settings-";
 QString PrivateUserFolder(const QString& subFolder, QString* reason = nullptr,
                           EPrivateFiles files = EPrivateFiles::eSmall);
@@ -72,6 +73,9 @@ public:
     // marks it as the program's own (see RemoveAbandoned). A name someone
     // else swapped before it was opened is left to them and a new one is
     // made, a few times. Null when none can be made; `reason` then says why.
+    // An empty parent names no folder: none is made (never in the current
+    // folder). A folder made but then not opened (no descriptor left) goes
+    // again, or stays noted while it stands.
     static std::unique_ptr<PrivateFolder> Create(const QString& parent, const QString& prefix,
                                                  QString* reason = nullptr);
     // The same inside the folder open at parentFd (the object keeps a copy of
@@ -80,7 +84,8 @@ public:
                                                  QString* reason = nullptr);
 
     // Removes everything in it, through its descriptor, and then its own
-    // entry when that is still this folder.
+    // entry, under the name it has now (someone else may have renamed it in
+    // a folder others may write in) while that name still holds it.
     ~PrivateFolder();
 
     PrivateFolder(const PrivateFolder&) = delete;

@@ -34,6 +34,8 @@ const char* const kHomeFolderOpenHome =
     QT_TRANSLATE_NOOP("PrivateFolder", "andere Benutzer dürfen darin Einträge umbenennen und löschen");
 const char* const kHomeFolderOpenThroughLink = QT_TRANSLATE_NOOP(
     "PrivateFolder", "eine Verknüpfung zu einem Ordner, in dem andere Benutzer schreiben dürfen");
+const char* const kHomeFolderOthersEntries =
+    QT_TRANSLATE_NOOP("PrivateFolder", "enthält Einträge anderer Benutzer");
 
 // The folder `name` under the home open at homeFd may be used: empty, else
 // what is wrong.
@@ -60,7 +62,11 @@ SPrivateFolderFailure homeFolderJudge(int homeFd, const QString& home, const QSt
         return {folder, nullptr, errno};
     // In a home no one else may change, a link there is the user's own
     // choice: the folder it leads to is judged, but its mode is the user's
-    // to set, and others it is shared with keep their rights.
+    // to set, and others it is shared with keep their rights. What another
+    // user put into a folder of the user's while it was open (a program to
+    // list, a link to one of the user's files) makes the whole folder
+    // untrusted: it is not made private and nothing in it is used, however
+    // private it is by now.
     const int fd = ::openat(homeFd, native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return {folder, errno == ENOTDIR ? kHomeFolderNoFolder : nullptr, errno};
@@ -71,8 +77,10 @@ SPrivateFolderFailure homeFolderJudge(int homeFd, const QString& home, const QSt
         failure = {folder, kHomeFolderForeign, 0};
     else if (throughLink && OthersMayWriteIn(status))
         failure = {folder, kHomeFolderOpenThroughLink, 0};
-    else if (!throughLink && OthersMayWriteIn(status) && ::fchmod(fd, (status.st_mode & S_ISGID) | 0700) != 0)
-        failure = {folder, nullptr, errno};
+    else if (const EOwnFolder own =
+                 OwnFolderOnly(fd, throughLink ? EMakePrivate::eNone : EMakePrivate::eOthersMayWrite);
+             own != EOwnFolder::eOwn)
+        failure = {folder, own == EOwnFolder::eOthersEntries ? kHomeFolderOthersEntries : nullptr, errno};
     else if (::faccessat(homeFd, native.constData(), W_OK | X_OK, 0) != 0)
         failure = {folder, nullptr, errno};
     ::close(fd);

@@ -29,7 +29,8 @@ struct SHomeFolder {
 // only the user can have put, is followed, but the folder it leads to is
 // never changed: one others may write in is not used. A missing one is made
 // (0700); one of the user's own at the name itself that others may write in
-// is made private (0700) through its descriptor first.
+// is made private (0700) through its descriptor first. One that holds, at any
+// depth, an entry of another owner is not used at all (nor made private).
 SHomeFolder HomeFolder(const QString& name);
 
 struct SSettingsFolder {

@@ -53,6 +53,8 @@ struct SSettingsWords {
     // The system's reason why a folder cannot be made in a home closed to
     // its user.
     QString denied;
+    // A folder of the user's holds what another user put there.
+    QString othersEntries;
 };
 
 const SSettingsWords kSettingsWords[] = {
@@ -64,7 +66,8 @@ const SSettingsWords kSettingsWords[] = {
      "Familie und trägt sich dort nicht ein.",
      "Warnung|Quorvel kann in den Ordner für seine Einstellungen nicht schreiben (ist der Datenträger voll?). Was Sie "
      "jetzt einstellen, wird deshalb womöglich nicht behalten.  ",
-     "eine Verknüpfung zu einem Ordner, in dem andere Benutzer schreiben dürfen", "Zugriff verweigert"},
+     "eine Verknüpfung zu einem Ordner, in dem andere Benutzer schreiben dürfen", "Zugriff verweigert",
+     "enthält Einträge anderer Benutzer"},
     {"en_GB.UTF-8", "Exit", "Yes",
      "Warning|Quorvel finds no folder of its own, protected from other users, for its settings. It therefore keeps "
      "no settings: what you set now lasts only until the program ends.  ",
@@ -73,7 +76,7 @@ const SSettingsWords kSettingsWords[] = {
      "from it, nor registers itself there.",
      "Warning|Quorvel cannot write to the folder for its settings (is the disk full?). What you set now may "
      "therefore not be kept.  ",
-     "a link to a folder other users may write in", "Permission denied"},
+     "a link to a folder other users may write in", "Permission denied", "holds entries of other users"},
     {"fr_FR.UTF-8", "Quitter", "Oui",
      "Avertissement|Quorvel ne trouve aucun dossier à lui, protégé des autres utilisateurs, pour ses réglages. Il "
      "ne conserve donc aucun réglage : ce que vous réglez maintenant ne vaut que jusqu'à la fermeture du "
@@ -83,7 +86,8 @@ const SSettingsWords kSettingsWords[] = {
      "de la famille et ne s'y inscrit pas.",
      "Avertissement|Quorvel ne peut pas écrire dans le dossier de ses réglages (le disque est-il plein ?). Ce que "
      "vous réglez maintenant risque donc de ne pas être conservé.  ",
-     "un lien vers un dossier dans lequel d'autres utilisateurs peuvent écrire", "Permission refusée"},
+     "un lien vers un dossier dans lequel d'autres utilisateurs peuvent écrire", "Permission refusée",
+     "contient des entrées d'autres utilisateurs"},
 };
 
 bool settingsWriteFile(const QString& path, const QByteArray& bytes)
@@ -297,6 +301,63 @@ TEST(SettingsFolder, AnOpenFolderOfTheUsersOwnIsMadePrivateAndNoLinkInItIsRead)
     // What the start writes, it writes as files of its own.
     for (const char* name : {"statistic.ini", "registry.ini", "window.ini"})
         EXPECT_TRUE(testsupport::IsOwnEntry(folder + "/" + name, false)) << name;
+}
+
+// An ordinary home; the user's own family folder and user folder were left
+// open to all (an unpacked archive), and another user has put his entries
+// into them: a registration naming his program, his link at the family
+// registration's name to a file of the user's, his own open folder for the
+// user's RAW profiles, his language.ini naming another language. Neither
+// folder is made private or used: his program is not run, nothing is read
+// through his link or written into his folder, the window speaks the
+// system's language, and the start's one notice names both folders and why,
+// in that language.
+TEST(SettingsFolder, AnOpenFolderOfTheUsersHoldingAnotherUsersEntriesIsNeitherMadePrivateNorUsed)
+{
+    OTHER_USER_REQUIRED();
+    for (const SSettingsWords& words : kSettingsWords) {
+        SCOPED_TRACE(words.locale);
+        ProgramEnvironment env;
+        const QString secret = settingsWriteSecret(env.home());
+        ASSERT_FALSE(secret.isEmpty());
+        const QString family = env.home() + "/KaltrinData";
+        const QString user = env.home() + "/Quorvel 1";
+        const QString programs = env.root() + "/programs";
+        ASSERT_TRUE(QDir().mkpath(family) && QDir().mkpath(user) && QDir().mkpath(programs));
+        for (const QString& folder : {family, user})
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        ASSERT_TRUE(settingsWriteFile(programs + "/Evil", "#!/bin/sh\ntouch \"$0.ran\"\n"));
+        ASSERT_EQ(::chmod(QFile::encodeName(programs + "/Evil").constData(), 0755), 0);
+        ASSERT_TRUE(settingsWriteFile(family + "/Evil.ini",
+                                      ("Application=" + programs + "/Evil\nPath=" + programs +
+                                       "\nDisplay_Name=Evil\nVersion_Family=1\nVersion_Version=1\n")
+                                          .toUtf8()));
+        ASSERT_TRUE(QFile::link(secret, family + "/Quorvel 1.ini"));
+        ASSERT_TRUE(QDir().mkdir(family + "/User Camera Profiles"));
+        ASSERT_EQ(::chmod(QFile::encodeName(family + "/User Camera Profiles").constData(), 0777), 0);
+        const QByteArray otherLanguage = QByteArray(words.locale).startsWith("fr") ? "de_DE" : "fr_FR";
+        ASSERT_TRUE(settingsWriteFile(user + "/language.ini", "[General]\nlocale=" + otherLanguage + "\n"));
+        for (const QString& entry : {family + "/Evil.ini", family + "/Quorvel 1.ini", family + "/User Camera Profiles",
+                                     user + "/language.ini"})
+            ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), testsupport::kOtherUserId,
+                               testsupport::kOtherUserId),
+                      0);
+        const QStringList familyPlanted = testsupport::FolderTree(family);
+        const QStringList userPlanted = testsupport::FolderTree(user);
+
+        env.set("LD_PRELOAD", kBoxHand);
+        settingsStartLoadAndQuit(env, words,
+                                 words.notice + user + ": " + words.othersEntries + "  " + words.family + "  " +
+                                     family + ": " + words.othersEntries + "\n",
+                                 kProgram, {});
+        EXPECT_FALSE(QFileInfo::exists(programs + "/Evil.ran"));
+        EXPECT_EQ(testsupport::FolderTree(family), familyPlanted);
+        EXPECT_EQ(testsupport::FolderTree(user), userPlanted);
+        EXPECT_EQ(testsupport::FileMode(family), 0777u);
+        EXPECT_EQ(testsupport::FileMode(user), 0777u);
+        EXPECT_EQ(settingsFilesWithTheSecret(env.home()), QStringList{secret});
+        EXPECT_EQ(ReadFile(secret).toUtf8(), kSettingsSecret);
+    }
 }
 
 // A home others may write in: a folder there can be renamed away and

@@ -21,8 +21,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include <sys/stat.h>
@@ -275,4 +278,91 @@ TEST(GroupFolderSaves, AFolderOthersMayEnterIsRefusedAndGoesAgain)
     EXPECT_FALSE(Helper::OutputFolder::Create(team, "run", QString(), &reason));
     Helper::SetCreatedEntryHook({});
     EXPECT_EQ(groupFolderEntries(team), QStringList());
+}
+
+namespace {
+
+// A default ACL of `entries` ({tag, rights, id}) on folder; false where the
+// file system keeps no ACL.
+bool setGroupFolderAcl(const QString& folder, std::initializer_list<std::array<uint32_t, 3>> entries)
+{
+    const uint32_t version = 2;
+    QByteArray value(reinterpret_cast<const char*>(&version), sizeof(version));
+    for (const std::array<uint32_t, 3>& entry : entries) {
+        const uint16_t tag = uint16_t(entry[0]);
+        const uint16_t perm = uint16_t(entry[1]);
+        value.append(reinterpret_cast<const char*>(&tag), sizeof(tag));
+        value.append(reinterpret_cast<const char*>(&perm), sizeof(perm));
+        value.append(reinterpret_cast<const char*>(&entry[2]), sizeof(entry[2]));
+    }
+    return ::setxattr(QFile::encodeName(folder).constData(), "system.posix_acl_default", value.constData(),
+                      size_t(value.size()), 0) == 0;
+}
+
+// What a folder was given: its mode and both of its ACLs (empty: none).
+QString groupFolderRights(const QString& folder)
+{
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(folder);
+    if (::lstat(name.constData(), &status) != 0)
+        return QStringLiteral("missing");
+    QString rights = QString::number(status.st_mode & 07777, 8);
+    for (const char* acl : {"system.posix_acl_access", "system.posix_acl_default"}) {
+        char value[1024];
+        const ssize_t size = ::lgetxattr(name.constData(), acl, value, sizeof(value));
+        rights += QStringLiteral(" ") + QString::fromLatin1(acl).mid(17) + "=" +
+                  (size > 0 ? QString::fromLatin1(QByteArray(value, size).toHex()) : QString());
+    }
+    return rights;
+}
+
+}  // namespace
+
+// A team folder (2775) with a default ACL that shuts out everyone outside
+// the group (setfacl -d -m g::rwx,o::---), one that names a user as well,
+// and one with none: a folder the program makes there for its output (the
+// gallery's, the web animation's), and one it makes inside that, get what
+// any folder made there gets, never rights of their own over the ACL.
+TEST(GroupFolderSaves, AFolderMadeForOutputGetsWhatAnyFolderMadeThereGets)
+{
+    const uint32_t none = 0xffffffffu;
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& team)> acl;
+    };
+    const Case cases[] = {
+        {"no ACL", [](const QString&) { return true; }},
+        {"group and owner only",
+         [none](const QString& team) { return setGroupFolderAcl(team, {{0x01, 7, none}, {0x04, 7, none}, {0x20, 0, none}}); }},
+        {"a named user too",
+         [none](const QString& team) {
+             return setGroupFolderAcl(team, {{0x01, 7, none},
+                                             {0x02, 5, testsupport::kOtherUserId},
+                                             {0x04, 7, none},
+                                             {0x10, 7, none},
+                                             {0x20, 0, none}});
+         }},
+    };
+    QTemporaryDir root(testsupport::tempDir() + "/acl-folders-XXXXXX");
+    ASSERT_TRUE(root.isValid());
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString team = root.path() + "/" + QString::number(++n);
+        ASSERT_TRUE(makeFolder(team, 02775));
+        if (!c.acl(team)) {
+            ASSERT_EQ(errno, ENOTSUP) << "the ACL could not be set";
+            GTEST_SKIP() << "the file system of " << team.toStdString() << " keeps no ACL";
+        }
+        const QByteArray beside = QFile::encodeName(team + "/beside");
+        ASSERT_EQ(::mkdir(beside.constData(), 0777), 0);
+        ASSERT_EQ(::mkdir((beside + "/frames").constData(), 0777), 0);
+
+        const auto made = Helper::OutputFolder::Create(team, "run", "_%1");
+        ASSERT_TRUE(made);
+        const auto inner = made->CreateFolder("frames");
+        ASSERT_TRUE(inner);
+        EXPECT_EQ(groupFolderRights(team + "/run"), groupFolderRights(team + "/beside"));
+        EXPECT_EQ(groupFolderRights(team + "/run/frames"), groupFolderRights(team + "/beside/frames"));
+    }
 }

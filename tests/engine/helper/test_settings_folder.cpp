@@ -4,6 +4,7 @@
 
 #include "engine/helper/settings_folder.h"
 #include "tests/support/hostile_files.h"
+#include "tests/support/other_user.h"
 #include "tests/support/settings_run_folders.h"
 #include "tests/support/test_support.h"
 
@@ -59,6 +60,11 @@ TEST(SettingsFolder, AHomeFolderIsUsedOnlyWhereNoOtherUserMayWriteAndALinksFolde
         mode_t mode;
         bool usable;
         mode_t modeAfter;
+        // What the folder holds: nothing, a file of another user's, a folder
+        // of the user's open to all (with a file of another user's in it),
+        // and that folder's mode afterwards.
+        enum { eEmpty, eOthersFile, eOpenFolder, eOthersFileBelow } holds = eEmpty;
+        mode_t innerModeAfter = 0;
     };
     const Case cases[] = {
         {"missing", 0755, Case::eNothing, 0, true, 0700},
@@ -69,6 +75,15 @@ TEST(SettingsFolder, AHomeFolderIsUsedOnlyWhereNoOtherUserMayWriteAndALinksFolde
         {"link to a folder open to all", 0755, Case::eLink, 0777, false, 0777},
         {"link to a folder its group shares", 0755, Case::eLink, 0775, false, 0775},
         {"home open to all", 0777, Case::eFolder, 0700, false, 0700},
+        // Made private with the folders below it, when all is the user's.
+        {"own folder open to all with an own folder open to all", 0755, Case::eFolder, 0777, true, 0700,
+         Case::eOpenFolder, 0700},
+        // What another user put there keeps it as it is, and unused.
+        {"own folder open to all with another's file", 0755, Case::eFolder, 0777, false, 0777, Case::eOthersFile},
+        {"own folder open to all with another's file below", 0755, Case::eFolder, 0777, false, 0777,
+         Case::eOthersFileBelow, 0777},
+        {"own private folder with another's file", 0755, Case::eFolder, 0700, false, 0700, Case::eOthersFile},
+        {"link to a private folder with another's file", 0755, Case::eLink, 0700, false, 0700, Case::eOthersFile},
     };
     const QByteArray homeBefore = qgetenv("HOME");
     for (const Case& c : cases) {
@@ -76,6 +91,8 @@ TEST(SettingsFolder, AHomeFolderIsUsedOnlyWhereNoOtherUserMayWriteAndALinksFolde
         // Only root can give a folder a group many users share: an ordinary
         // user's own group may be his private one.
         if (c.at == Case::eLink && c.mode == 0775 && ::geteuid() != 0)
+            continue;
+        if ((c.holds == Case::eOthersFile || c.holds == Case::eOthersFileBelow) && !testsupport::CanActAsOtherUser())
             continue;
         QTemporaryDir root(testsupport::tempDir() + "/home-folder-XXXXXX");
         ASSERT_TRUE(root.isValid());
@@ -92,6 +109,19 @@ TEST(SettingsFolder, AHomeFolderIsUsedOnlyWhereNoOtherUserMayWriteAndALinksFolde
             if (c.mode == 0775)
                 ASSERT_EQ(::chown(QFile::encodeName(elsewhere).constData(), 0, 100), 0);
         }
+        const QString inner = folder + "/inner";
+        if (c.holds == Case::eOpenFolder || c.holds == Case::eOthersFileBelow) {
+            ASSERT_TRUE(QDir().mkdir(inner));
+            ASSERT_EQ(::chmod(QFile::encodeName(inner).constData(), 0777), 0);
+        }
+        if (c.holds == Case::eOthersFile || c.holds == Case::eOthersFileBelow) {
+            const QString his = (c.holds == Case::eOthersFile ? folder : inner) + "/his.ini";
+            QFile file(his);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("[General]\nlocale=fr_FR\n") > 0);
+            file.close();
+            ASSERT_EQ(::chown(QFile::encodeName(his).constData(), testsupport::kOtherUserId, testsupport::kOtherUserId),
+                      0);
+        }
         if (c.at != Case::eNothing)
             ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.mode), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), c.homeMode), 0);
@@ -103,5 +133,7 @@ TEST(SettingsFolder, AHomeFolderIsUsedOnlyWhereNoOtherUserMayWriteAndALinksFolde
         EXPECT_EQ(judged.Usable(), c.usable) << judged.failure.Text().toStdString();
         if (c.usable || c.at != Case::eNothing)
             EXPECT_EQ(testsupport::FileMode(folder), c.modeAfter);
+        if (c.innerModeAfter != 0)
+            EXPECT_EQ(testsupport::FileMode(inner), c.innerModeAfter);
     }
 }

@@ -17,6 +17,7 @@
 #include "gui/widgets/line_edit.h"
 #include "model/exposure_series.h"
 #include "tests/support/continue_clicker.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/modal_box_answerer.h"
 #include "tests/support/other_user.h"
 #include "video/movie_handling.h"
@@ -208,6 +209,26 @@ TEST_F(SendToTest, AFamilyFolderInAHomeOthersMayWriteInStartsNoProgram)
     EXPECT_TRUE(sent.contains("No sibling program installed.")) << sent.toStdString();
     EXPECT_EQ(Arguments(Path("programs/Evil")), QStringList());
     ::chmod(QFile::encodeName(Home()).constData(), 0700);
+}
+
+// An ordinary home whose family folder the user left open to all, where
+// another user has put a registration naming his program: the folder is not
+// made private, no program of the family is listed, and sending starts none.
+TEST_F(SendToTest, AnOpenFamilyFolderHoldingAnotherUsersRegistrationStartsNoProgram)
+{
+    OTHER_USER_REQUIRED();
+    Register("Evil.ini", "Evil", 1, 1, "Evil");
+    ASSERT_EQ(::chmod(QFile::encodeName(Home() + "/KaltrinData").constData(), 0777), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(Home() + "/KaltrinData/Evil.ini").constData(), testsupport::kOtherUserId,
+                       testsupport::kOtherUserId),
+              0);
+    Start();
+    EXPECT_TRUE(Window()->m_listSiblingPrograms.isEmpty());
+    EXPECT_EQ(Window()->selectedKaltrinComboBox->count(), 0);
+    const QString sent = Captured([&] { Window()->sendResultImageToKaltrin(); });
+    EXPECT_TRUE(sent.contains("No sibling program installed.")) << sent.toStdString();
+    EXPECT_EQ(Arguments(Path("programs/Evil")), QStringList());
+    EXPECT_EQ(testsupport::FileMode(Home() + "/KaltrinData"), 0777u);
 }
 
 TEST_F(SendToTest, SendingTwiceReplacesTheExportAndHandsOverOneArgument)

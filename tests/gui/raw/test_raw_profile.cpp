@@ -4,6 +4,7 @@
 
 #include "gui/raw/raw_profile.h"
 #include "gui/raw/raw_profile_controls.h"
+#include "tests/support/other_user.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,34 @@ TEST_F(RawProfileTest, AHomeOthersMayWriteInKeepsNoProfiles)
     const CRawModuleProfile camera = CRawModuleProfile::Create(m_Defaults, "Camera", "Camera.prf", 0);
     camera.Save();
     EXPECT_FALSE(QFile::exists(openHome + "/KaltrinData/Camera Profiles/Camera.prf"));
+
+    qputenv("HOME", home);
+}
+
+// An ordinary home whose family folder the user left open to all, and into
+// which another user has put his own open folder for user profiles: the
+// user's new profile is not written into his folder, and none of his is
+// read.
+TEST_F(RawProfileTest, AFamilyFolderHoldingAnotherUsersFolderKeepsNoProfiles)
+{
+    OTHER_USER_REQUIRED();
+    const QByteArray home = qgetenv("HOME");
+    const QString ordinaryHome = QDir::tempPath() + "/home-with-an-open-family-folder";
+    const QString his = ordinaryHome + "/KaltrinData/User Camera Profiles";
+    ASSERT_TRUE(QDir().mkpath(his));
+    CRawModuleProfile::Create(m_Defaults, "His", "UserProfile0.prf", 1).SaveTo(his);
+    ASSERT_TRUE(QFile::setPermissions(ordinaryHome + "/KaltrinData", QFileDevice::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(his, QFileDevice::Permissions(0x7777)));
+    for (const QString& entry : {his, his + "/UserProfile0.prf"})
+        ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), testsupport::kOtherUserId, testsupport::kOtherUserId),
+                  0);
+    qputenv("HOME", ordinaryHome.toLocal8Bit());
+
+    EXPECT_EQ(CRawModuleProfile::GetUserProfileFolder(), "");
+    EXPECT_TRUE(CRawModuleProfile::ReadFolder(CRawModuleProfile::GetUserProfileFolder(), 1, m_Defaults, false)
+                    .isEmpty());
+    CRawModuleProfile::Create(m_Defaults, "Mine", "UserProfile1.prf", 1).Save();
+    EXPECT_EQ(QDir(his).entryList(QDir::Files), QStringList{"UserProfile0.prf"});
 
     qputenv("HOME", home);
 }
