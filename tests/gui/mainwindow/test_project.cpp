@@ -804,7 +804,11 @@ TEST_F(ProjectTest, AnotherUsersEntryAtAKilledSavesDataFolderIsNeverReadAsTheUse
 
             m_participant->value = -1;
             Window()->saveProjectAct->setEnabled(false);
-            EXPECT_EQ(Open(path).toStdString(), "");
+            {
+                // A load that finds no pictures says so and waits for "Weiter".
+                testsupport::ContinueClicker loadMessages;
+                EXPECT_EQ(Open(path).toStdString(), "");
+            }
             EXPECT_EQ(Window()->GetProjectPath(), path);
             EXPECT_EQ(m_participant->value, 9);
             EXPECT_EQ(m_participant->data, "small");
