@@ -779,8 +779,10 @@ TEST_F(ProjectTest, AnotherUsersEntryAtAKilledSavesDataFolderIsNeverReadAsTheUse
             testsupport::SharedPlace place(mode);
             ASSERT_TRUE(place.Made());
             // The team is the other user's group.
-            if (mode & S_ISGID)
-                ASSERT_EQ(::chown(QFile::encodeName(place.shared()).constData(), 0, testsupport::kOtherUserId), 0);
+            if (mode & S_ISGID) {
+                ASSERT_EQ(::chown(QFile::encodeName(place.shared()).constData(), ::geteuid(), testsupport::kOtherUserId),
+                          0);
+            }
             const QString other = place.elsewhere() + "/p.quorveldata";
             writeProjectFile(other + "/small.dat", "other");
             const std::string otherBefore = projectTreeOf(other);
@@ -816,8 +818,9 @@ TEST_F(ProjectTest, AnotherUsersEntryAtAKilledSavesDataFolderIsNeverReadAsTheUse
             EXPECT_EQ(Window()->m_pExposureSeries->GetExposureCount(), 1);
             // His entry is as he left it.
             EXPECT_EQ(QFileInfo(data).isSymLink(), link);
-            if (!link)
+            if (!link) {
                 EXPECT_EQ(readProjectFile(data + "/small.dat"), "his");
+            }
 
             m_participant->value = 11;
             Window()->saveProjectAct->setEnabled(true);
