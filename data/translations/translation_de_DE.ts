@@ -5460,6 +5460,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Projektdateien unvollständig.</translation>
     </message>
     <message>
+        <source>Daten eines unterbrochenen Speicherns liegen in: %1</source>
+        <translation>Daten eines unterbrochenen Speicherns liegen in: %1</translation>
+    </message>
+    <message>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Projektdateien sind nicht kompatibel.</translation>
     </message>

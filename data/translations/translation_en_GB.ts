@@ -5460,6 +5460,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>Project files incomplete.</translation>
     </message>
     <message>
+        <source>Daten eines unterbrochenen Speicherns liegen in: %1</source>
+        <translation>Data of an interrupted save is in: %1</translation>
+    </message>
+    <message>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Project files are not compatible.</translation>
     </message>

@@ -5460,6 +5460,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Fichiers du projet incomplets.</translation>
     </message>
     <message>
+        <source>Daten eines unterbrochenen Speicherns liegen in: %1</source>
+        <translation>Les données d&apos;un enregistrement interrompu se trouvent dans : %1</translation>
+    </message>
+    <message>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Les fichiers du projet ne sont pas compatibles.</translation>
     </message>

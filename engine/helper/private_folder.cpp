@@ -615,6 +615,70 @@ std::vector<std::unique_ptr<PrivateFolder>> PrivateFolder::TakeKept(int parentFd
     return kept;
 }
 
+namespace {
+
+// The kind of the mark in the folder at fd when a PrivateFolder of this
+// machine wrote it, for whichever folder it then named.
+std::optional<EPrivateFolderMark> privateFolderFoundMark(int fd, const QByteArray& name)
+{
+    const QByteArray machine = MachineIdentity();
+    const int mark = ::openat(fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (mark < 0 || machine.isEmpty()) {
+        if (mark >= 0)
+            ::close(mark);
+        return std::nullopt;
+    }
+    struct stat status {};
+    QByteArray text(256, '\0');
+    const ssize_t got = ::fstat(mark, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+                                status.st_nlink == 1
+                            ? ::read(mark, text.data(), size_t(text.size()))
+                            : -1;
+    ::close(mark);
+    if (got <= 0 || got >= text.size())
+        return std::nullopt;
+    text.truncate(got);
+    for (const EPrivateFolderMark kind : {EPrivateFolderMark::ePlain, EPrivateFolderMark::eKept}) {
+        struct stat none {};
+        const QByteArray head = privateFolderMarkText(none, kind);
+        const QByteArray start = head.left(head.indexOf("0 0 "));
+        if (!text.startsWith(start) || !text.endsWith(' ' + machine + '\n'))
+            continue;
+        const QList<QByteArray> ids = text.mid(start.size()).chopped(machine.size() + 2).split(' ');
+        bool device = false, inode = false;
+        if (ids.size() == 2 && (ids[0].toULongLong(&device), device) && (ids[1].toULongLong(&inode), inode))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<PrivateFolder> PrivateFolder::TakeFound(int parentFd, const QString& parent, const QByteArray& name)
+{
+    if (!privateFolderPlainName(name))
+        return nullptr;
+    const int fd = OpenFolderNoFollow(parentFd, name.constData());
+    if (fd < 0)
+        return nullptr;
+    struct stat status {};
+    std::optional<EPrivateFolderMark> kind;
+    const int parentCopy = ::fcntl(parentFd, F_DUPFD_CLOEXEC, 0);
+    if (parentCopy < 0 || ::fstat(fd, &status) != 0 || !privateFolderIsPrivate(status) ||
+        !(kind = privateFolderFoundMark(fd, name)) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        if (parentCopy >= 0)
+            ::close(parentCopy);
+        return nullptr;
+    }
+    std::unique_ptr<PrivateFolder> folder(new PrivateFolder(fd, parentCopy, name,
+                                                            parent + QLatin1Char('/') + QFile::decodeName(name),
+                                                            (unsigned long long)status.st_dev,
+                                                            (unsigned long long)status.st_ino));
+    folder->m_keep = *kind == EPrivateFolderMark::eKept;
+    return folder;
+}
+
 bool RemoveFolderContent(int fd)
 {
     bool all = true;

@@ -97,6 +97,8 @@ public:
     // Where the folder was made, for log lines only: never open it by this.
     const QString& MadeAt() const { return m_madeAt; }
     int Descriptor() const { return m_fd; }
+    // Whether it is kept (Keep), as made, taken or found.
+    bool IsKept() const { return m_keep; }
 
     // Moves name out of the folder to targetName (no "/") in the folder it
     // was made in, as that folder was opened then, wherever it is now: one
@@ -137,6 +139,16 @@ public:
     // it, or leave it for a later run. The parent is never listed.
     static std::vector<std::unique_ptr<PrivateFolder>> TakeKept(int parentFd, const QString& parent,
                                                                 const QString& prefix);
+
+    // The folder `name` in the folder at parentFd, found by its name rather
+    // than by a note: a private folder of this user's whose mark a
+    // PrivateFolder of this machine wrote, though maybe for another folder
+    // (a copy of a whole folder carries its hidden ones along, marks and
+    // all), and that no living run holds. Kept when its mark says so (the
+    // caller finishes it, as with TakeKept); a plain one holds what a run
+    // killed before it kept anything left, and goes when let go. Null
+    // otherwise.
+    static std::unique_ptr<PrivateFolder> TakeFound(int parentFd, const QString& parent, const QByteArray& name);
 
 private:
     PrivateFolder(int fd, int parentFd, const QByteArray& name, const QString& madeAt, unsigned long long device,

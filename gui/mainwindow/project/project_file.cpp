@@ -113,6 +113,13 @@ bool isOwnRealFolder(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
            status.st_uid == ::geteuid();
 }
+// The same for the entry `name` of the folder open at fd.
+bool isOwnRealFolderAt(int folder, const QString& name)
+{
+    struct stat status {};
+    return ::fstatat(folder, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+}
 bool isRealFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -259,10 +266,18 @@ struct SProjectSwap {
 // swap killed at any step is completed by running it again. False with the
 // path to name when a step failed.
 bool finishProjectSwap(int folder, const SProjectNames& names, const Helper::PrivateFolder& staging,
-                       const SProjectJournal& journal, SProjectSwap* swap, QString* failed)
+                       const SProjectJournal& journal, SProjectSwap* swap, QString* failed,
+                       bool replaceForeign = false)
 {
     const QString stagedData = staging.Path("data");
     const QString replacedData = staging.Path("replaced");
+    // In a folder that cannot be written (its modes, a read-only place) the
+    // swap is not begun: the staging folder stays as the save left it, for
+    // an open to read.
+    if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        *failed = names.folder;
+        return false;
+    }
     if (isRealFolder(stagedData)) {
         // The earlier data folder moves into the staging folder first: its
         // subfolders (undo levels) are sorted there, where no one else can act.
@@ -312,7 +327,23 @@ bool finishProjectSwap(int folder, const SProjectNames& names, const Helper::Pri
         }
         Helper::NoteSaveStep("sorted");
         swap->newData = projectEntryId(staging.Descriptor(), "data");
+        // The name was free when the earlier data moved in. What someone put
+        // there since (another user's folder, a link) is never the user's
+        // data: a save replaces it as it replaces any data folder not the
+        // user's, and it goes with the staging folder; an open leaves it.
+        bool foreignIn = false;
+        if (!(projectEntryId(folder, names.dataName) == SProjectEntryId{}) &&
+            !isOwnRealFolderAt(folder, names.dataName)) {
+            if (!replaceForeign) {
+                *failed = names.folder;
+                return false;
+            }
+            staging.Remove("foreign");
+            foreignIn = staging.MoveIn(names.dataName, "foreign");
+        }
         if (!staging.MoveOut("data", names.dataName)) {
+            if (foreignIn)
+                staging.MoveOut("foreign", names.dataName);
             *failed = names.folder;
             return false;
         }
@@ -366,23 +397,115 @@ void restoreProjectSwap(int folder, const SProjectNames& names, Helper::PrivateF
     staging.Keep(false);
 }
 
+// The staging folders of killed saves of this project: the kept ones noted
+// here, and those found by their names (a copy of the whole folder carries
+// them along, where no note names them). A found one that a save killed
+// before its swap left goes when let go.
+std::vector<std::unique_ptr<Helper::PrivateFolder>> keptProjectSaves(int folder, const SProjectNames& names)
+{
+    std::vector<std::unique_ptr<Helper::PrivateFolder>> kept =
+        Helper::PrivateFolder::TakeKept(folder, names.folder, stagingPrefix(names));
+    // One the notes gave is held locked already and is not found again.
+    const QByteArray prefix = QFile::encodeName(stagingPrefix(names));
+    for (const QByteArray& name : Helper::FolderEntryNames(folder)) {
+        if (!name.startsWith(prefix))
+            continue;
+        std::unique_ptr<Helper::PrivateFolder> found = Helper::PrivateFolder::TakeFound(folder, names.folder, name);
+        if (found && found->IsKept())
+            kept.push_back(std::move(found));
+    }
+    return kept;
+}
+
 // Completes the saves of this project (and of any sharing its data folder)
 // that were killed during their swap: the next save or open finds the new
 // project whole, and the earlier data they replaced goes with their folders.
-// One that cannot be completed now stays, for a later run.
-void finishKilledProjectSaves(int folder, const SProjectNames& names)
+// One that cannot be completed now (a folder that cannot be written, another
+// user's entry at the data folder's name when opening) is returned, kept,
+// for a later run.
+std::vector<std::unique_ptr<Helper::PrivateFolder>> finishKilledProjectSaves(int folder, const SProjectNames& names,
+                                                                             bool replaceForeign)
 {
-    for (const std::unique_ptr<Helper::PrivateFolder>& staging :
-         Helper::PrivateFolder::TakeKept(folder, names.folder, stagingPrefix(names))) {
+    std::vector<std::unique_ptr<Helper::PrivateFolder>> left;
+    for (std::unique_ptr<Helper::PrivateFolder>& staging : keptProjectSaves(folder, names)) {
         SProjectJournal journal;
         SProjectSwap swap;
         QString failed;
         if (readProjectJournal(*staging, names.baseName, &journal) &&
-            finishProjectSwap(folder, names, *staging, journal, &swap, &failed))
-            staging->Keep(false);
-        else
-            printf("Projekt: unterbrochenes Speichern in %s nicht abgeschlossen\n", qPrintable(staging->MadeAt()));
+            finishProjectSwap(folder, names, *staging, journal, &swap, &failed, replaceForeign) &&
+            staging->Keep(false))
+            continue;
+        printf("Projekt: unterbrochenes Speichern in %s nicht abgeschlossen\n", qPrintable(staging->MadeAt()));
+        left.push_back(std::move(staging));
     }
+    return left;
+}
+
+// A data folder to read as the project's: a real folder (no link) of the
+// project file's owner, the folder an earlier save of the project left.
+bool isProjectsDataFolder(const QString& file, const QString& data)
+{
+    struct stat fileStatus {};
+    struct stat dataStatus {};
+    return ::stat(QFile::encodeName(file).constData(), &fileStatus) == 0 &&
+           ::lstat(QFile::encodeName(data).constData(), &dataStatus) == 0 && S_ISDIR(dataStatus.st_mode) &&
+           dataStatus.st_uid == fileStatus.st_uid;
+}
+
+// What an open reads where a killed save of the project could not be
+// completed (a folder that cannot be written, another user's entry at the
+// data folder's name): the project as the save's journal leaves it, from the
+// user's kept staging folder, without writing anything.
+struct SProjectSource {
+    QString file;
+    QString data;
+};
+
+SProjectSource projectSource(const SProjectNames& names, const QString& path,
+                             const std::vector<std::unique_ptr<Helper::PrivateFolder>>& left)
+{
+    SProjectSource source{path, names.dataFolder};
+    for (const std::unique_ptr<Helper::PrivateFolder>& staging : left) {
+        SProjectJournal journal;
+        if (!readProjectJournal(*staging, names.baseName, &journal) || journal.fileName != names.fileName)
+            continue;
+        const QString stagedFile = staging->Path("project.ini");
+        if (!isRealSettingsFile(stagedFile))
+            continue;
+        if (isRealFolder(staging->Path("data"))) {
+            // The new data has not moved out: the earlier project stands
+            // whole at its names, or else the new one is read where it is.
+            if (!isProjectsDataFolder(path, names.dataFolder)) {
+                source = {stagedFile, staging->Path("data")};
+                return source;
+            }
+        } else {
+            // The new data is in place, the file not yet replaced.
+            source.file = stagedFile;
+            return source;
+        }
+    }
+    return source;
+}
+
+// The staging folders of this project's saves that stand in its folder,
+// the user's own, which an open could neither complete nor read (another
+// machine's, one a living run holds): where the user's data may be, for the
+// message that the project could not be opened.
+QStringList standingProjectSaves(const SProjectNames& names)
+{
+    QStringList standing;
+    const SProjectFolder folder(names.folder);
+    if (folder.fd < 0)
+        return standing;
+    const QByteArray prefix = QFile::encodeName(stagingPrefix(names));
+    for (const QByteArray& name : Helper::FolderEntryNames(folder.fd)) {
+        struct stat status {};
+        if (name.startsWith(prefix) && ::fstatat(folder.fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISDIR(status.st_mode) && status.st_uid == ::geteuid())
+            standing << names.folder + "/" + QFile::decodeName(name);
+    }
+    return standing;
 }
 
 void showIncompatible(QWidget* parent, const QString& text)
@@ -420,7 +543,7 @@ bool CProjectManager::SaveProjectFiles()
     // killed during its swap is completed first.
     const SProjectFolder folder(names.folder);
     if (folder.fd >= 0) {
-        finishKilledProjectSaves(folder.fd, names);
+        finishKilledProjectSaves(folder.fd, names, true);
         Helper::PrivateFolder::RemoveAbandoned(folder.fd, ".");
     }
     const QFileInfo dataInfo(names.dataFolder);
@@ -521,26 +644,35 @@ void CProjectManager::LoadProjectFiles()
     };
     // A save of this project killed during its swap is completed first: the
     // project opens as that save left it, whole. What a save of it killed
-    // before its swap left goes.
+    // before its swap left goes. One that cannot be completed here is read
+    // where it is, held until the project is loaded.
+    std::vector<std::unique_ptr<Helper::PrivateFolder>> left;
     {
         const SProjectFolder folder(names.folder);
         if (folder.fd >= 0) {
-            finishKilledProjectSaves(folder.fd, names);
+            left = finishKilledProjectSaves(folder.fd, names, false);
             Helper::PrivateFolder::RemoveAbandoned(folder.fd, "." + names.baseName + ".");
         }
     }
-    // A file the INI reader refuses is as good as a missing one.
-    if (!QFileInfo(m_window.m_strProjectPath).isFile() || !QFileInfo(names.dataFolder).isDir()) {
-        QMessageBox::warning(&m_window, tr("Warnung"), tr("Projektdateien unvollständig."));
+    const SProjectSource source = projectSource(names, m_window.m_strProjectPath, left);
+    // A file the INI reader refuses is as good as a missing one. A data
+    // folder that is a link, or not the project's owner's, is none of the
+    // project's.
+    if (!QFileInfo(source.file).isFile() || !isProjectsDataFolder(source.file, source.data)) {
+        QString text = tr("Projektdateien unvollständig.");
+        const QStringList standing = standingProjectSaves(names);
+        if (!standing.isEmpty())
+            text += "\n" + tr("Daten eines unterbrochenen Speicherns liegen in: %1").arg(standing.join(", "));
+        QMessageBox::warning(&m_window, tr("Warnung"), text);
         reject();
         return;
     }
-    if (!Helper::IsRegularFileWithin(m_window.m_strProjectPath, Helper::kMaxSettingsFileBytes)) {
+    if (!Helper::IsRegularFileWithin(source.file, Helper::kMaxSettingsFileBytes)) {
         showIncompatible(&m_window, tr("Projektdateien sind nicht kompatibel."));
         reject();
         return;
     }
-    QSettings settings(m_window.m_strProjectPath, QSettings::IniFormat);
+    QSettings settings(source.file, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
         QMessageBox::warning(&m_window, tr("Warnung"), tr("Projektdateien unvollständig."));
         reject();
@@ -578,7 +710,7 @@ void CProjectManager::LoadProjectFiles()
         ProgressAddCategory(kCategoryLoad, 0);
         ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
         ProgressSetValue(kCategoryLoad, 0.001f);
-        LoadAllProjectParticipants(&settings, names.dataFolder);
+        LoadAllProjectParticipants(&settings, source.data);
     }
     if (m_window.m_pHDROperatorDock) {
         m_window.m_pExposureSeries->m_strOperator = m_window.m_pHDROperatorDock->GetCurrentOperatorKernel();
@@ -596,8 +728,8 @@ void CProjectManager::LoadProjectFiles()
     m_window.ShowLoadedSeries(true, settings.value("PostProcessing", false).toBool());
     m_window.saveProjectAct->setEnabled(false);
 
-    if (isRealSettingsFile(names.dataFolder + "/timeline.ini"))
-        m_window.RunWithPresetPreviewWait([&] { RestoreUndoLevels(names.dataFolder); });
+    if (isRealSettingsFile(source.data + "/timeline.ini"))
+        m_window.RunWithPresetPreviewWait([&] { RestoreUndoLevels(source.data); });
 
     if (m_window.m_pVideoDock) {
         m_window.m_pVideoDock->setVisible(m_window.m_bVideoIsLoaded);

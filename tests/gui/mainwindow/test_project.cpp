@@ -36,6 +36,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,11 +65,15 @@ public:
         if (file.open(QIODevice::WriteOnly))
             file.write("small");
     }
-    void LoadProject(QSettings* settings, QString) override
+    void LoadProject(QSettings* settings, QString dataFolder) override
     {
         value = settings->value("Small/value", -1).toInt();
+        QFile file(dataFolder + "/small.dat");
+        data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     int value = 7;
+    // What the load found in the data folder it was given.
+    QByteArray data;
     QString padding;
 };
 
@@ -656,8 +661,10 @@ TEST_F(ProjectTest, DISABLED_KilledProjectSaveChild)
     m_participant->value = 9;
     Window()->saveProjectAct->setEnabled(true);
     int steps = qEnvironmentVariableIntValue("QUORVEL_KILLED_PROJECT_STEP");
-    Helper::SetSaveStepHook([&steps](const char* step) {
-        if (--steps != 0)
+    // Or at the first step of this name.
+    const QByteArray at = qgetenv("QUORVEL_KILLED_PROJECT_AT");
+    Helper::SetSaveStepHook([&steps, &at](const char* step) {
+        if (at.isEmpty() ? --steps != 0 : at != step)
             return;
         std::printf("at %s\n", step);
         std::fflush(stdout);
@@ -724,4 +731,223 @@ TEST_F(ProjectTest, AProjectSaveKilledAtAnyStepLeavesAProjectThatOpens)
     // The swap's own steps were all among those the save was stopped at.
     for (const char* step : {"kept", "replaced", "sorted", "data", "file", "removal"})
         EXPECT_TRUE(stepsSeen.contains(step)) << step << ": " << stepsSeen.join(' ').toStdString();
+}
+
+namespace {
+
+// Starts the child above to save the project "o" into folder (value 7, an
+// undo level "level" in its data) and again (value 9), and kills it at the
+// first step of the second save named `at`. True when it was stopped there.
+bool killProjectSaveAt(const QString& folder, const char* at)
+{
+    QDir().mkpath(folder);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUORVEL_KILLED_PROJECT_FOLDER", folder);
+    environment.insert("QUORVEL_KILLED_PROJECT_AT", at);
+    environment.insert("QUORVEL_KILLED_PROJECT_HOME", qEnvironmentVariable("HOME"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=ProjectTest.DISABLED_KilledProjectSaveChild"});
+    QByteArray said;
+    const QByteArray stopped = QByteArray("at ") + at + "\n";
+    while (!said.contains(stopped) && !said.contains("saved\n") && child.waitForReadyRead(120000))
+        said += child.readAllStandardOutput();
+    child.kill();
+    child.waitForFinished(60000);
+    return said.contains(stopped);
+}
+
+}  // namespace
+
+// A save killed while its data folder's name was free (the earlier data
+// kept in the staging folder, the new not yet in place); another user then
+// puts his own data folder, or a link to another project of the user's, at
+// that name, in a sticky folder and in a setgid team folder. The open never
+// reads his folder or the linked one: it reads the killed save's new project
+// where the user's staging folder holds it. The next save replaces his entry
+// as a save replaces any data folder not the user's, and the project is whole
+// again, the user's earlier undo level kept, nothing hidden left.
+TEST_F(ProjectTest, AnotherUsersEntryAtAKilledSavesDataFolderIsNeverReadAsTheUsers)
+{
+    OTHER_USER_REQUIRED();
+    // Each open replaces the document the case before saved without asking.
+    Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+    for (const mode_t mode : {mode_t(01777), mode_t(02775)}) {
+        for (const bool link : {false, true}) {
+            SCOPED_TRACE(testing::Message() << std::oct << mode << (link ? " link" : " folder"));
+            testsupport::SharedPlace place(mode);
+            ASSERT_TRUE(place.Made());
+            // The team is the other user's group.
+            if (mode & S_ISGID) {
+                ASSERT_EQ(::chown(QFile::encodeName(place.shared()).constData(), ::geteuid(), testsupport::kOtherUserId),
+                          0);
+            }
+            const QString other = place.elsewhere() + "/p.quorveldata";
+            writeProjectFile(other + "/small.dat", "other");
+            const std::string otherBefore = projectTreeOf(other);
+
+            const QString folder = place.shared();
+            ASSERT_TRUE(killProjectSaveAt(folder, "replaced"));
+            const QString path = folder + "/o.quorvelProject";
+            const QString data = folder + "/o.quorveldata";
+            ASSERT_FALSE(QFileInfo::exists(data) || QFileInfo(data).isSymLink());
+            const QByteArray name = QFile::encodeName(data);
+            const QByteArray hisFile = name + "/small.dat";
+            const QByteArray to = QFile::encodeName(other);
+            ASSERT_TRUE(testsupport::AsOtherUser([&] {
+                if (link)
+                    return ::symlink(to.constData(), name.constData()) == 0;
+                const int fd = ::mkdir(name.constData(), 0777) == 0 && ::chmod(name.constData(), 0777) == 0
+                                   ? ::open(hisFile.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666)
+                                   : -1;
+                return fd >= 0 && ::write(fd, "his", 3) == 3 && ::close(fd) == 0;
+            }));
+
+            m_participant->value = -1;
+            Window()->saveProjectAct->setEnabled(false);
+            {
+                // A load that finds no pictures says so and waits for "Weiter".
+                testsupport::ContinueClicker loadMessages;
+                EXPECT_EQ(Open(path).toStdString(), "");
+            }
+            EXPECT_EQ(Window()->GetProjectPath(), path);
+            EXPECT_EQ(m_participant->value, 9);
+            EXPECT_EQ(m_participant->data, "small");
+            ASSERT_NE(Window()->m_pExposureSeries, nullptr);
+            EXPECT_EQ(Window()->m_pExposureSeries->GetExposureCount(), 1);
+            // His entry is as he left it.
+            EXPECT_EQ(QFileInfo(data).isSymLink(), link);
+            if (!link) {
+                EXPECT_EQ(readProjectFile(data + "/small.dat"), "his");
+            }
+
+            m_participant->value = 11;
+            Window()->saveProjectAct->setEnabled(true);
+            testsupport::ContinueClicker clicker;
+            Window()->saveProject();
+            EXPECT_FALSE(clicker.log.contains("Dateifehler")) << clicker.log.toStdString();
+            EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Small/value").toInt(), 11);
+            EXPECT_TRUE(testsupport::IsOwnEntry(data, true));
+            EXPECT_EQ(readProjectFile(data + "/small.dat"), "small");
+            EXPECT_EQ(readProjectFile(data + "/temp0/undo.dat"), "level");
+            EXPECT_EQ(entriesOf(folder).join(' ').toStdString(), "o.quorvelProject o.quorveldata");
+            EXPECT_EQ(projectTreeOf(other), otherBefore);
+        }
+    }
+}
+
+// The child of the case below, started by it alone in a mount namespace of
+// its own: makes QUORVEL_READ_ONLY_SOURCE readable only at
+// QUORVEL_READ_ONLY_PLACE (a read-only bind mount) and opens the project
+// "o" there, printing what it read.
+TEST_F(ProjectTest, DISABLED_ReadOnlyPlaceOpenChild)
+{
+    const QByteArray source = qgetenv("QUORVEL_READ_ONLY_SOURCE");
+    const QByteArray place = qgetenv("QUORVEL_READ_ONLY_PLACE");
+    if (source.isEmpty())
+        GTEST_SKIP() << "a child that AKilledSavesProjectOpensWhereverItsFilesAre starts";
+    qputenv("HOME", qgetenv("QUORVEL_READ_ONLY_HOME"));
+    ASSERT_EQ(::mount(source.constData(), place.constData(), nullptr, MS_BIND, nullptr), 0) << errno;
+    ASSERT_EQ(::mount(nullptr, place.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0) << errno;
+    m_participant->value = -1;
+    const QString said = Open(QFile::decodeName(place) + "/o.quorvelProject");
+    std::printf("opened %d %s [%s]\n", m_participant->value, m_participant->data.constData(), qPrintable(said));
+    std::fflush(stdout);
+}
+
+// The same killed save (stopped when the earlier data was kept, when the
+// name was free, when the new data was in place), then the folder made
+// read-only, or reached through a read-only place, or copied whole, hidden
+// entries too, and the copy opened: the project opens with the earlier or
+// the new values wherever its files are. The read-only folder is read
+// without writing anything; the copy's own staging folder is completed and
+// gone after its open, the original's left to the original.
+TEST_F(ProjectTest, AKilledSavesProjectOpensWhereverItsFilesAre)
+{
+    Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+    for (const char* step : {"kept", "replaced", "data"}) {
+        SCOPED_TRACE(step);
+        const QString folder = m_folder + "/" + step;
+        ASSERT_TRUE(killProjectSaveAt(folder, step));
+        const QString copy = folder + "-copy";
+        QProcess copier;
+        copier.start("cp", {"-a", folder, copy});
+        ASSERT_TRUE(copier.waitForFinished(60000) && copier.exitCode() == 0);
+        const QStringList left = entriesOf(folder);
+        ASSERT_EQ(entriesOf(copy), left);
+        ASSERT_TRUE(left.first().startsWith(".o.quorvelsave-")) << left.join(' ').toStdString();
+
+        m_participant->value = -1;
+        Window()->saveProjectAct->setEnabled(false);
+        EXPECT_EQ(Open(copy + "/o.quorvelProject").toStdString(), "");
+        EXPECT_TRUE(m_participant->value == 7 || m_participant->value == 9) << m_participant->value;
+        EXPECT_EQ(m_participant->data, "small");
+        EXPECT_EQ(entriesOf(copy).join(' ').toStdString(), "o.quorvelProject o.quorveldata");
+        EXPECT_EQ(readProjectFile(copy + "/o.quorveldata/temp0/undo.dat"), "level");
+        EXPECT_EQ(entriesOf(folder), left);
+
+        // A copy whose staging folder another machine made (a living save
+        // there may hold it) is neither completed nor read: the message
+        // names where the data is.
+        if (QByteArray(step) == "replaced") {
+            const QString elsewhere = folder + "-elsewhere";
+            QProcess second;
+            second.start("cp", {"-a", folder, elsewhere});
+            ASSERT_TRUE(second.waitForFinished(60000) && second.exitCode() == 0);
+            const QString staging = elsewhere + "/" + left.first();
+            const QString mark = staging + "/" + left.first();
+            QByteArray text = readProjectFile(mark);
+            ASSERT_TRUE(text.startsWith("quorvel kept folder ")) << text.constData();
+            text = text.left(text.lastIndexOf(' ') + 1) + QByteArray(32, 'e') + "\n";
+            writeProjectFile(mark, text);
+            const std::string elsewhereBefore = projectTreeOf(elsewhere);
+            EXPECT_EQ(Open(elsewhere + "/o.quorvelProject"),
+                      "Projektdateien unvollständig.\nDaten eines unterbrochenen Speicherns liegen in: " + staging);
+            EXPECT_EQ(projectTreeOf(elsewhere), elsewhereBefore);
+        }
+
+        // The folder read-only: as root through a read-only bind mount in a
+        // child of its own (root may write whatever the modes say), else by
+        // its modes.
+        const std::string before = projectTreeOf(folder);
+        if (::geteuid() == 0) {
+            const QString place = folder + "-place";
+            ASSERT_TRUE(QDir().mkpath(place));
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("QUORVEL_READ_ONLY_SOURCE", folder);
+            environment.insert("QUORVEL_READ_ONLY_PLACE", place);
+            environment.insert("QUORVEL_READ_ONLY_HOME", qEnvironmentVariable("HOME"));
+            child.setProcessEnvironment(environment);
+            child.start("unshare", {"--mount", "--propagation", "private", QCoreApplication::applicationFilePath(),
+                                    "--gtest_also_run_disabled_tests",
+                                    "--gtest_filter=ProjectTest.DISABLED_ReadOnlyPlaceOpenChild"});
+            ASSERT_TRUE(child.waitForFinished(300000));
+            const QString said = QString::fromUtf8(child.readAllStandardOutput());
+            const QRegularExpressionMatch opened = QRegularExpression("\nopened (-?\\d+) (\\w*) \\[(.*)\\]\n").match(said);
+            if (!opened.hasMatch() && said.contains("mount"))
+                GTEST_SKIP() << "no read-only bind mount can be made here: " << said.toStdString();
+            ASSERT_TRUE(opened.hasMatch()) << said.toStdString();
+            EXPECT_TRUE(opened.captured(1) == "7" || opened.captured(1) == "9") << said.toStdString();
+            EXPECT_EQ(opened.captured(2), "small");
+            EXPECT_EQ(opened.captured(3), "");
+        } else {
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+            m_participant->value = -1;
+            Window()->saveProjectAct->setEnabled(false);
+            EXPECT_EQ(Open(folder + "/o.quorvelProject").toStdString(), "");
+            EXPECT_TRUE(m_participant->value == 7 || m_participant->value == 9) << m_participant->value;
+            EXPECT_EQ(m_participant->data, "small");
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        }
+        EXPECT_EQ(projectTreeOf(folder), before);
+
+        // Writable again, the open completes what the save left.
+        m_participant->value = -1;
+        Window()->saveProjectAct->setEnabled(false);
+        EXPECT_EQ(Open(folder + "/o.quorvelProject").toStdString(), "");
+        EXPECT_TRUE(m_participant->value == 7 || m_participant->value == 9) << m_participant->value;
+        EXPECT_EQ(entriesOf(folder).join(' ').toStdString(), "o.quorvelProject o.quorveldata");
+    }
 }
