@@ -1,7 +1,9 @@
 #include "tests/support/save_dialog_typist.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -95,13 +97,23 @@ void TypeIntoNextSaveDialog(std::vector<SSaveDialogStep> steps, SSaveDialogSeen&
             const CStepBoxHand boxes(step.boxAnswer, seen);
             // Typed as a user types: into the field of the active dialog.
             dialog->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            // The offscreen platform leaves a window closed just before (the
+            // compare window) active; the window system would not.
+            if (!dialog->isActiveWindow())
+                QApplication::setActiveWindow(dialog);
+            EXPECT_TRUE(dialog->isActiveWindow());
             field->setFocus();
+            EXPECT_TRUE(field->hasFocus());
             if (!step.typed.isNull()) {
                 field->selectAll();
                 QTest::keyClick(field, Qt::Key_Delete);
                 typeText(field, step.typed);
             }
+            // The names the folder offers for what was typed are turned
+            // down, as a user who typed the whole name does.
+            QCompleter* completer = field->completer();
+            if (completer && completer->popup() && completer->popup()->isVisible())
+                QTest::keyClick(completer->popup(), Qt::Key_Escape);
             // The dialog's Save button is its default: Return accepts.
             QTest::keyClick(field, Qt::Key_Return);
             seen.openAfter.push_back(dialog && dialog->isVisible());

@@ -195,6 +195,7 @@ TEST_F(SaveResultTest, ANameTypedWithoutItsEndingIsAskedAboutByTheNameWritten)
         testsupport::SSaveDialogSeen seen;
         testsupport::TypeIntoNextSaveDialog({{typed, "Nein"}}, seen);
         Window()->saveResultImage();
+        EXPECT_TRUE(seen.shown);
         EXPECT_EQ(seen.filter, "Jpeg 8-Bit (*.jpg)");
         EXPECT_EQ(seen.boxTexts, QStringList{question});
         EXPECT_EQ(seen.openAfter, std::vector<bool>{true});

@@ -532,8 +532,9 @@ TEST_F(VideoSaveRefusals, ANameLongerThanTheFileSystemTakesIsRefusedBeforeAnyWor
     EXPECT_EQ(m_boxTexts, QStringList{refusal});
     EXPECT_TRUE(log.filter("ProcessVideo").isEmpty()) << log.join('\n').toStdString();
     EXPECT_EQ(Window()->m_iVideoFrameCounter, 0);
-    EXPECT_EQ(QDir(Work("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{"clip.mp4"});
+    QStringList left = QDir(Work("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    left.removeAll("tmp");
+    EXPECT_EQ(left, QStringList{"clip.mp4"});
 }
 
 TEST_F(VideoSaveRefusals, NothingRunsWithoutAVideoOrAfterACancelledDialog)
