@@ -201,10 +201,10 @@ const char* const kKnownFileExtensions[] = {
 
 }  // namespace
 
-bool IsKnownFileExtension(const QString& suffix)
+bool IsKnownFileExtension(const QString& suffix, Qt::CaseSensitivity letterCase)
 {
     for (const char* known : kKnownFileExtensions)
-        if (suffix.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+        if (suffix.compare(QLatin1String(known), letterCase) == 0)
             return true;
     return false;
 }
@@ -221,10 +221,10 @@ QString SaveFileName(const QString& path, const SSaveNameRule& rule)
     // A leading dot (a hidden file) is no extension.
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot > 0 ? name.mid(dot + 1) : QString();
-    const bool kept = !extension.isEmpty() && (extension.compare(rule.suffix, Qt::CaseInsensitive) == 0 ||
-                                               rule.keptSuffixes.contains(extension, Qt::CaseInsensitive));
+    const bool kept = !extension.isEmpty() && (extension.compare(rule.suffix, rule.suffixCase) == 0 ||
+                                               rule.keptSuffixes.contains(extension, rule.suffixCase));
     if (!kept && !rule.suffix.isEmpty()) {
-        if (dot > 0 && (extension.isEmpty() || IsKnownFileExtension(extension)))
+        if (dot > 0 && (extension.isEmpty() || IsKnownFileExtension(extension, rule.suffixCase)))
             written = written.left(slash + 1 + dot);
         written += QLatin1Char('.') + rule.suffix;
     }

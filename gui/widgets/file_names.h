@@ -25,6 +25,8 @@ struct SSaveNameRule {
     // empty.
     QString suffix;
     QStringList keptSuffixes;
+    // Whether an ending is the format's only in its exact letter case.
+    Qt::CaseSensitivity suffixCase = Qt::CaseInsensitive;
     QStringList sourcePaths;
     // The files the writer makes of a settled name when they are not that
     // name alone (a series numbers them, a 32-bit TIFF is written as .tif).
@@ -44,8 +46,8 @@ QString SaveFileNameForFilter(const QString& path, const QString& filters, const
 QStringList SaveWrittenFiles(const QString& settled, const SSaveNameRule& rule);
 
 // True for the extension of a file kind the program knows (pictures, RAW,
-// videos, sound, its own files), in any case.
-bool IsKnownFileExtension(const QString& suffix);
+// videos, sound, its own files).
+bool IsKnownFileExtension(const QString& suffix, Qt::CaseSensitivity letterCase = Qt::CaseInsensitive);
 
 // "" when every written file's name fits its file system, else the refusal
 // naming the length of the first that does not.

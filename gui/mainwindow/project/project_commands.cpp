@@ -387,10 +387,13 @@ void CProjectManager::saveProjectAs()
     const QString caption = tr("Projekt speichern");
     const QString proposed = start + "/" + proposal;
     const QString& filter = m_window.m_strProjectFileFilter;
+    // A project opens only under its ending in exactly these letters.
+    GUI::SSaveNameRule rule;
+    rule.suffixCase = Qt::CaseSensitive;
     const QString chosen =
         m_window.m_saveFileDialog
-            ? GUI::SaveFileNameForFilter(m_window.m_saveFileDialog(caption, proposed, filter), filter, filter)
-            : GUI::GetSaveFileName(&m_window, caption, proposed, filter);
+            ? GUI::SaveFileNameForFilter(m_window.m_saveFileDialog(caption, proposed, filter), filter, filter, rule)
+            : GUI::GetSaveFileName(&m_window, caption, proposed, filter, nullptr, {}, rule);
     if (chosen.isEmpty())
         return;
     if (projectFolder.isEmpty())

@@ -241,6 +241,13 @@ TEST(SaveName, ALastPartStaysUnlessItIsAKnownExtensionOfAnotherKind)
         // Settled once is settled.
         EXPECT_EQ(GUI::SaveFileName(c.written, c.rule), c.written);
     }
+    // A project opens only under its ending in exactly its letters.
+    GUI::SSaveNameRule project;
+    project.suffix = "quorvelProject";
+    project.suffixCase = Qt::CaseSensitive;
+    EXPECT_EQ(GUI::SaveFileName("/t/a.QUORVELPROJECT", project), "/t/a.QUORVELPROJECT.quorvelProject");
+    EXPECT_EQ(GUI::SaveFileName("/t/a.quorvelProject", project), "/t/a.quorvelProject");
+    EXPECT_EQ(GUI::SaveFileName("/t/a.mkv", project), "/t/a.quorvelProject");
     // A 32-bit TIFF is written as .tif: that is the file asked about.
     EXPECT_EQ(GUI::SaveWrittenFiles("/t/bild.tif32", picture), QStringList{"/t/bild.tif"});
 }
@@ -331,7 +338,12 @@ TEST(SaveDialog, EverySaveDialogAsksAboutTheNameItWritesAndRefusesANameTooLong)
                     "Jpeg 8-Bit (*.jpg)", ResultSaveNameRule()),
          "Textur", "Textur.jpg", "Textur.jpg"},
         {"Texturdatenbank speichern", plain("Texture Database (*.tdb)"), "Set", "Set.tdb", "Set.tdb"},
-        {"Projekt speichern", plain("Quorvel-Kaltrin Projektdatei(*.quorvelProject)"), "Projekt",
+        {"Projekt speichern", plain("Quorvel-Kaltrin Projektdatei(*.quorvelProject)", [] {
+             GUI::SSaveNameRule rule;
+             rule.suffixCase = Qt::CaseSensitive;
+             return rule;
+         }()),
+         "Projekt",
          "Projekt.quorvelProject", "Projekt.quorvelProject"},
         {"Kurvendatei speichern", plain("Kuvendatei (*.ini)"), "Kurve", "Kurve.ini", "Kurve.ini"},
         {"Korrekturen speichern", plain("*.sec"), "Korrekturen", "Korrekturen.sec", "Korrekturen.sec"},
