@@ -20,8 +20,6 @@ namespace GUI {
 
 namespace {
 
-QString saveDialogText(const char* text) { return QCoreApplication::translate("GUI::SaveDialog", text); }
-
 // The extensions a list of filters names: "A (*.a);;B (*.b *.c)" -> a, b, c.
 // Patterns with wildcards after the dot ("*.*") name none.
 QStringList filterExtensions(const QString& filters)
@@ -85,10 +83,15 @@ bool confirmReplacing(QWidget* parent, const QString& title, const QStringList& 
         return true;
     const QString text =
         existing.size() == 1
-            ? saveDialogText("Die Datei \"%1\" existiert bereits. Soll sie ersetzt werden?").arg(existing.first())
-            : saveDialogText("Diese Dateien existieren bereits. Sollen sie ersetzt werden?\n%1")
+            ? QCoreApplication::translate("GUI::SaveDialog",
+                                          "Die Datei \"%1\" existiert bereits. Soll sie ersetzt werden?")
+                  .arg(existing.first())
+            : QCoreApplication::translate("GUI::SaveDialog",
+                                          "Diese Dateien existieren bereits. Sollen sie ersetzt werden?\n%1")
                   .arg(existing.join(QLatin1Char('\n')));
-    HDRMessageBox question(parent, QMessageBox::Question, title, text, saveDialogText("Ja"), saveDialogText("Nein"));
+    HDRMessageBox question(parent, QMessageBox::Question, title, text,
+                           QCoreApplication::translate("GUI::SaveDialog", "Ja"),
+                           QCoreApplication::translate("GUI::SaveDialog", "Nein"));
     question.setTextFormat(Qt::PlainText);
     question.setStyleSheet(BoxButtonStyleSheet(EBoxKind::eTWO_BUTTONS));
     question.exec();
@@ -135,11 +138,13 @@ public:
         }
         if (typed->text().contains(QLatin1Char('"'))) {
             CriticalMessage(this, windowTitle(),
-                            saveDialogText("Ein Dateiname mit Anführungszeichen (\") kann hier nicht gespeichert "
-                                           "werden: Der Dialog liest Text zwischen Anführungszeichen als Liste "
-                                           "mehrerer Namen. Bitte einen Namen ohne Anführungszeichen eingeben:\n%1")
+                            QCoreApplication::translate(
+                                "GUI::SaveDialog",
+                                "Ein Dateiname mit Anführungszeichen (\") kann hier nicht gespeichert werden: Der "
+                                "Dialog liest Text zwischen Anführungszeichen als Liste mehrerer Namen. Bitte einen "
+                                "Namen ohne Anführungszeichen eingeben:\n%1")
                                 .arg(typed->text()),
-                            saveDialogText("Ok"), true);
+                            QCoreApplication::translate("GUI::SaveDialog", "Ok"), true);
             return;
         }
         const QStringList chosen = selectedFiles();
@@ -254,8 +259,10 @@ QString TooLongSaveNameText(const QStringList& files)
         const qsizetype bytes = nameBytes(file);
         const long max = nameMax(file);
         if (bytes > max)
-            return saveDialogText("Der Dateiname ist %1 Bytes lang, das Dateisystem nimmt höchstens %2 Bytes je "
-                                  "Name. Es wurde nichts gespeichert; bitte einen kürzeren Namen wählen:\n%3")
+            return QCoreApplication::translate("GUI::SaveDialog",
+                                               "Der Dateiname ist %1 Bytes lang, das Dateisystem nimmt höchstens %2 "
+                                               "Bytes je Name. Es wurde nichts gespeichert; bitte einen kürzeren "
+                                               "Namen wählen:\n%3")
                 .arg(bytes)
                 .arg(max)
                 .arg(QDir::toNativeSeparators(file));
@@ -268,7 +275,7 @@ bool SaveNameFits(QWidget* parent, const QString& title, const QString& path, co
     const QString refusal = TooLongSaveNameText(SaveWrittenFiles(path, rule));
     if (refusal.isEmpty())
         return true;
-    CriticalMessage(parent, title, refusal, saveDialogText("Ok"), true);
+    CriticalMessage(parent, title, refusal, QCoreApplication::translate("GUI::SaveDialog", "Ok"), true);
     return false;
 }
 
