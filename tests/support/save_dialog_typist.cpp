@@ -21,7 +21,7 @@ namespace {
 class CStepBoxHand
 {
 public:
-    CStepBoxHand(QString answer, SSaveDialogSeen& seen) : m_answer(std::move(answer)), m_seen(seen)
+    CStepBoxHand(QString answer, QStringList& texts) : m_answer(std::move(answer)), m_texts(texts)
     {
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
@@ -35,7 +35,7 @@ private:
         if (!box || !box->isVisible() || m_answered.contains(box))
             return;
         m_answered << box;
-        m_seen.boxTexts << box->text();
+        m_texts << box->text();
         for (QAbstractButton* button : box->buttons()) {
             if (!m_answer.isEmpty() && button->text() == m_answer && button->isVisible()) {
                 button->click();
@@ -52,7 +52,7 @@ private:
     }
 
     QString m_answer;
-    SSaveDialogSeen& m_seen;
+    QStringList& m_texts;
     QTimer m_timer;
     QList<QPointer<QMessageBox>> m_answered;
 };
@@ -78,6 +78,7 @@ void typeText(QLineEdit* field, const QString& text)
 
 void TypeIntoNextSaveDialog(std::vector<SSaveDialogStep> steps, SSaveDialogSeen& seen)
 {
+    seen.laterHand.reset();
     auto* timer = new QTimer(qApp);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, steps = std::move(steps), &seen] {
@@ -94,7 +95,7 @@ void TypeIntoNextSaveDialog(std::vector<SSaveDialogStep> steps, SSaveDialogSeen&
         for (const SSaveDialogStep& step : steps) {
             if (!dialog || !dialog->isVisible())
                 break;
-            const CStepBoxHand boxes(step.boxAnswer, seen);
+            const CStepBoxHand boxes(step.boxAnswer, seen.boxTexts);
             // Typed as a user types: into the field of the active dialog.
             dialog->activateWindow();
             // The offscreen platform leaves a window closed just before (the
@@ -120,6 +121,7 @@ void TypeIntoNextSaveDialog(std::vector<SSaveDialogStep> steps, SSaveDialogSeen&
         }
         if (dialog && dialog->isVisible())
             dialog->reject();
+        seen.laterHand = std::make_shared<CStepBoxHand>(QString(), seen.laterBoxTexts);
     });
     timer->start();
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace testsupport {
@@ -30,10 +31,14 @@ struct SSaveDialogSeen {
     QStringList boxTexts;
     // Whether the dialog was still open after each step.
     std::vector<bool> openAfter;
+    // Boxes of the save after the dialog closed, closed with their escape
+    // button while this lives: a test fails rather than waits on them.
+    QStringList laterBoxTexts;
+    std::shared_ptr<void> laterHand;
 };
 
 // Waits for the next save dialog and types the steps into it; `seen` must
-// outlive the dialog.
+// outlive the dialog. Only one `seen` may hold a later hand at a time.
 void TypeIntoNextSaveDialog(std::vector<SSaveDialogStep> steps, SSaveDialogSeen& seen);
 
 }  // namespace testsupport

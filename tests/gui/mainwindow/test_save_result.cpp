@@ -208,6 +208,7 @@ TEST_F(SaveResultTest, ANameTypedWithoutItsEndingIsAskedAboutByTheNameWritten)
     testsupport::TypeIntoNextSaveDialog({{"Urlaub", "Ja"}}, seen);
     Window()->saveResultImage();
     EXPECT_EQ(seen.boxTexts, QStringList{question});
+    EXPECT_TRUE(seen.laterBoxTexts.isEmpty()) << seen.laterBoxTexts.join('\n').toStdString();
     EXPECT_EQ(readBack(path("Urlaub.jpg")).width, 128);
 }
 

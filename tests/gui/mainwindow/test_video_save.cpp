@@ -472,10 +472,12 @@ TEST_F(VideoSaveRefusals, TheDialogAsksAboutTheNameTheRunWrites)
     EXPECT_EQ(bytesOf(Work("Mein Video.mp4")), "alt");
     EXPECT_EQ(bytesOf(Work("out.mp4")), "alt");
 
+    seen.laterHand.reset();
     testsupport::SSaveDialogSeen yes;
     testsupport::TypeIntoNextSaveDialog({{"out.mkv", "Ja"}}, yes);
     log = CaptureLog([&] { Window()->saveVideo(); });
     EXPECT_EQ(yes.boxTexts, QStringList{replaceQuestion("out.mp4")});
+    EXPECT_TRUE(yes.laterBoxTexts.isEmpty()) << yes.laterBoxTexts.join('\n').toStdString();
     EXPECT_TRUE(log.contains("MP: HDRMainWindow::ProcessVideo(" + Work("out.mp4") + ")")) << log.join('\n').toStdString();
     EXPECT_EQ(StreamsOf(Probe(Work("out.mp4")), "video").size(), 1);
     EXPECT_FALSE(QFile::exists(Work("out.mkv")));
@@ -497,6 +499,7 @@ TEST_F(VideoSave, ALastPartThatIsNoExtensionStaysPartOfTheTypedName)
     testsupport::TypeIntoNextSaveDialog({{"Urlaub 18.12", ""}}, seen);
     const QStringList log = CaptureLog([&] { Window()->saveVideo(); });
     EXPECT_TRUE(seen.boxTexts.isEmpty()) << seen.boxTexts.join('\n').toStdString();
+    EXPECT_TRUE(seen.laterBoxTexts.isEmpty()) << seen.laterBoxTexts.join('\n').toStdString();
     EXPECT_EQ(seen.openAfter, std::vector<bool>{false});
     EXPECT_TRUE(log.contains("MP: HDRMainWindow::ProcessVideo(" + Work("Urlaub 18.12.mp4") + ")"))
         << log.join('\n').toStdString();
@@ -526,6 +529,8 @@ TEST_F(VideoSaveRefusals, ANameLongerThanTheFileSystemTakesIsRefusedBeforeAnyWor
     EXPECT_EQ(seen.boxTexts, QStringList{refusal});
     EXPECT_EQ(seen.openAfter, std::vector<bool>{true});
     EXPECT_TRUE(log.filter("ProcessVideo").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(seen.laterBoxTexts.isEmpty()) << seen.laterBoxTexts.join('\n').toStdString();
+    seen.laterHand.reset();
 
     Window()->m_iVideoFrameCounter = 0;
     log = Logged([&] { Window()->saveVideo(Work(name)); });

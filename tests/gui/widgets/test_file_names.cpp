@@ -400,6 +400,7 @@ TEST(SaveDialog, ANameLongerThanTheFileSystemTakesIsRefusedWithItsLength)
                           "wurde nichts gespeichert; bitte einen kürzeren Namen wählen:\n" +
                           folder + "/" + emoji + ".mp4"});
     // A name handed over is refused the same way.
+    seen.laterHand.reset();
     QString text;
     testsupport::AnswerNextModalWindowOf("QMessageBox", "Ok",
                                          [&text](QWidget* box) { text = static_cast<QMessageBox*>(box)->text(); });
