@@ -3953,6 +3953,30 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; existiert bereits. Soll sie ersetzt werden?</source>
+        <translation>Die Datei &quot;%1&quot; existiert bereits. Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Diese Dateien existieren bereits. Sollen sie ersetzt werden?
+%1</source>
+        <translation>Diese Dateien existieren bereits. Sollen sie ersetzt werden?
+%1</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist %1 Bytes lang, das Dateisystem nimmt höchstens %2 Bytes je Name. Es wurde nichts gespeichert; bitte einen kürzeren Namen wählen:
+%3</source>
+        <translation>Der Dateiname ist %1 Bytes lang, das Dateisystem nimmt höchstens %2 Bytes je Name. Es wurde nichts gespeichert; bitte einen kürzeren Namen wählen:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -9028,10 +9052,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Ein Preset kann nicht in seine eigene Datei exportiert werden.</source>
         <translation>Eine Voreinstellung kann nicht in ihre eigene Datei exportiert werden.</translation>
-    </message>
-    <message>
-        <source>Die Datei &quot;%1&quot; existiert bereits. Soll sie ersetzt werden?</source>
-        <translation>Die Datei &quot;%1&quot; existiert bereits. Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>

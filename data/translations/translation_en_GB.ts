@@ -3953,6 +3953,30 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; existiert bereits. Soll sie ersetzt werden?</source>
+        <translation>The file &quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Diese Dateien existieren bereits. Sollen sie ersetzt werden?
+%1</source>
+        <translation>These files already exist. Do you want to replace them?
+%1</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist %1 Bytes lang, das Dateisystem nimmt höchstens %2 Bytes je Name. Es wurde nichts gespeichert; bitte einen kürzeren Namen wählen:
+%3</source>
+        <translation>The file name is %1 bytes long; the file system takes at most %2 bytes per name. Nothing was saved; please choose a shorter name:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -9028,10 +9052,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Ein Preset kann nicht in seine eigene Datei exportiert werden.</source>
         <translation>A preset cannot be exported into its own file.</translation>
-    </message>
-    <message>
-        <source>Die Datei &quot;%1&quot; existiert bereits. Soll sie ersetzt werden?</source>
-        <translation>The file &quot;%1&quot; already exists. Do you want to replace it?</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>

@@ -3953,6 +3953,30 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; existiert bereits. Soll sie ersetzt werden?</source>
+        <translation>Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Diese Dateien existieren bereits. Sollen sie ersetzt werden?
+%1</source>
+        <translation>Ces fichiers existent déjà. Voulez-vous les remplacer ?
+%1</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist %1 Bytes lang, das Dateisystem nimmt höchstens %2 Bytes je Name. Es wurde nichts gespeichert; bitte einen kürzeren Namen wählen:
+%3</source>
+        <translation>Le nom du fichier fait %1 octets ; le système de fichiers accepte au plus %2 octets par nom. Rien n’a été enregistré ; veuillez choisir un nom plus court :
+%3</translation>
+    </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
@@ -9028,10 +9052,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Ein Preset kann nicht in seine eigene Datei exportiert werden.</source>
         <translation>Un préréglage ne peut pas être exporté dans son propre fichier.</translation>
-    </message>
-    <message>
-        <source>Die Datei &quot;%1&quot; existiert bereits. Soll sie ersetzt werden?</source>
-        <translation>Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>

@@ -41,7 +41,7 @@ QString chooseCurveFile(bool save)
     if (save) {
         const QString caption = CurveDialogText::tr("Kurvendatei speichern");
         const QString proposed = start + "/" + CurveDialogText::tr("My Curve");
-        chosen = g_saveDialog ? g_saveDialog(caption, proposed, filter)
+        chosen = g_saveDialog ? GUI::SaveFileNameForFilter(g_saveDialog(caption, proposed, filter), filter, filter)
                               : GUI::GetSaveFileName(g_pMainWindow, caption, proposed, filter);
     } else {
         const QString caption = CurveDialogText::tr("Kurvendatei einladen");

@@ -25,8 +25,7 @@ QString PresetSaveFile(QWidget* parent, const QString& caption, const QString& p
     if (PresetDialogs().saveFile)
         return PresetDialogs().saveFile(parent, caption, proposal, filter);
     QString selected = filter;
-    return GUI::GetSaveFileName(parent, caption, proposal, filter, &selected,
-                                        QFileDialog::DontConfirmOverwrite);
+    return GUI::GetSaveFileName(parent, caption, proposal, filter, &selected);
 }
 
 QString PresetExistingDirectory(QWidget* parent, const QString& caption, const QString& start)

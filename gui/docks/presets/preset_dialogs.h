@@ -18,8 +18,8 @@ struct SPresetDialogs {
     // (parent, caption, start folder, filter) -> chosen files; empty on cancel.
     std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)> openFiles;
     // (parent, caption, proposal, filter) -> chosen file or "". The dialog
-    // does not ask before replacing a file: the caller asks once the name has
-    // its extension.
+    // settles the name's extension and asks before replacing a file; a
+    // replacement answers as the user would have.
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> saveFile;
     // (parent, caption, start folder) -> chosen folder or "".
     std::function<QString(QWidget*, const QString&, const QString&)> existingDirectory;

@@ -241,30 +241,20 @@ void HDRPresetsDockWidget::exportButtonClicked()
     if (name.isEmpty())
         name = tr("MyPreset");
 
-    QString path =
-        PresetSaveFile(this, tr("Preset exportieren"), presetDialogStartFolder() + "/" + name, "ini (*.ini)");
+    const QString filter = "ini (*.ini)";
+    // The dialog settles the name and asks about an existing file; a
+    // stand-in's answer is settled here.
+    const QString path = GUI::SaveFileNameForFilter(
+        PresetSaveFile(this, tr("Preset exportieren"), presetDialogStartFolder() + "/" + name, filter), filter,
+        filter);
     if (path.isEmpty())
         return;
-    // The dialogs of this platform leave a typed name as it is.
-    if (!path.endsWith(".ini", Qt::CaseInsensitive))
-        path += ".ini";
     if (GUI::IsSameFile(path, chain->GetFilePath())) {
         HDRMessageBox error(this, QMessageBox::Critical, tr("Preset exportieren"),
                             tr("Ein Preset kann nicht in seine eigene Datei exportiert werden."), QString(), tr("Ok"));
         error.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
         PresetRunModal(error);
         return;
-    }
-    if (QFileInfo::exists(path)) {
-        HDRMessageBox question(this, QMessageBox::Question, tr("Preset exportieren"),
-                               tr("Die Datei \"%1\" existiert bereits. Soll sie ersetzt werden?")
-                                   .arg(QFileInfo(path).fileName()),
-                               tr("Ja"), tr("Nein"));
-        question.setTextFormat(Qt::PlainText);
-        question.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eTWO_BUTTONS));
-        PresetRunModal(question);
-        if (!question.isYes())
-            return;
     }
     CountUsage("m_iPresetsExported");
     if (!chain->SavePresetAs(path, true)) {

@@ -33,7 +33,7 @@ void CExportManager::SaveDepthMap()
     const QString path = GUI::GetSaveFileNameForFilters(
         &m_window, tr("Tiefenkarte speichern"), folder + "/" + name + "_depthmap",
         QString("TIF 8-Bit (*.tif)") + ";;Jpeg 8-Bit (*.jpg)" + ";;TIFF 16-Bit (*.tiff)" + ";;PNG 16-Bit (*.png)",
-        &filter, ResultEndings(), sources, {});
+        &filter, ResultSaveNameRule(sources), {});
     if (path.isEmpty())
         return;
     if (resultsFolder.isEmpty())

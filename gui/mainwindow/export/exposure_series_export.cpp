@@ -169,9 +169,10 @@ bool computeSeriesImage(bool gamma, int i, int count, const SExposureSeriesRange
 }  // namespace
 
 // The series file name from the dialog (only for an empty path), checked
-// against the endings the series can be written in.
+// against the endings the series can be written in. The dialog asks about the
+// `count` numbered files the series writes.
 static QString askSeriesFileName(HDRMainWindow* window, QString path, const QString& filters,
-                                 const QStringList& endings)
+                                 const QStringList& endings, int count)
 {
     if (path.isEmpty()) {
         const QString resultsFolder = window->m_pOptionsWindow ? window->m_pOptionsWindow->GetPathResults() : QString();
@@ -187,8 +188,15 @@ static QString askSeriesFileName(HDRMainWindow* window, QString path, const QStr
                 if (exposure)
                     sources << exposure->GetFilePath();
         QString filter = "TIFF 16-Bit (*.tiff)";
+        GUI::SSaveNameRule rule = ResultSaveNameRule(sources);
+        rule.writtenFiles = [count](const QString& settled) {
+            QStringList files;
+            for (int i = 0; i < count; ++i)
+                files << ExposureSeriesFileName(settled, i);
+            return files;
+        };
         path = GUI::GetSaveFileNameForFilters(window, HDRMainWindow::tr("Belichtungsreihe exportieren"),
-                                              folder + "/" + name, filters, &filter, ResultEndings(), sources, {});
+                                              folder + "/" + name, filters, &filter, rule, {});
         if (!path.isEmpty() && resultsFolder.isEmpty())
             HDRMainWindow::SetLastDialogPath(path, "lastDialogPath", true);
     }
@@ -244,7 +252,7 @@ void CExportManager::createExposureSeries(QString FilePath)
     if (methodChoice < 0)
         return;
     FilePath = askSeriesFileName(&m_window, FilePath, "Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)",
-                                 {"jpg", "tif", "tiff"});
+                                 {"jpg", "tif", "tiff"}, kExposureSeriesCounts[countChoice]);
     if (FilePath.isEmpty())
         return;
 
@@ -316,7 +324,9 @@ void CExportManager::exportExposureSeries(QString FilePath)
 {
     if (m_window.RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
         return;
-    FilePath = askSeriesFileName(&m_window, FilePath, "TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)", {"tif", "tiff"});
+    FilePath = askSeriesFileName(&m_window, FilePath, "TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)", {"tif", "tiff"},
+                                 m_window.m_pExposureSeries ? int(m_window.m_pExposureSeries->GetExposures().size())
+                                                            : 0);
     if (FilePath.isEmpty())
         return;
 

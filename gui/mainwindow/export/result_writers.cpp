@@ -199,6 +199,18 @@ QString ResultWrittenPath(const QString& path, const SResultFormat& format)
     return path.left(path.size() - qsizetype(qstrlen(format.ending))) + QLatin1String(format.writtenEnding);
 }
 
+GUI::SSaveNameRule ResultSaveNameRule(const QStringList& sourcePaths)
+{
+    GUI::SSaveNameRule rule;
+    rule.keptSuffixes = ResultEndings();
+    rule.sourcePaths = sourcePaths;
+    rule.writtenFiles = [](const QString& path) {
+        const SResultFormat* format = FindResultFormat(path);
+        return QStringList{format ? ResultWrittenPath(path, *format) : path};
+    };
+    return rule;
+}
+
 int ResultTiffFlags(int compression)
 {
     static const int kFlags[] = {TIFF_NONE, TIFF_PACKBITS, TIFF_DEFLATE, TIFF_LZW};

@@ -10,6 +10,8 @@
 // it only when complete, so a failed write keeps an older file. A target that
 // is one of the protected files (the loaded source) is refused.
 
+#include "gui/widgets/file_names.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +41,10 @@ QStringList ResultEndings();
 // The name the file is written under: only a final ".pn8" or ".tif32" is
 // replaced, never a folder's name.
 QString ResultWrittenPath(const QString& path, const SResultFormat& format);
+// The rule of a save dialog for these writers: every ending of the table is
+// kept as typed, the file asked about is the one written, and none of the
+// sources is written.
+GUI::SSaveNameRule ResultSaveNameRule(const QStringList& sourcePaths = {});
 
 // The options' file-format page, read at each write.
 struct SResultWriterSettings {

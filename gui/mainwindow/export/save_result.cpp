@@ -95,6 +95,11 @@ void ShowEnlargementFailed(QWidget* parent)
 
 void CExportManager::saveResultImage(QString FilePath, bool bSendTo)
 {
+    // A name handed over is refused before the enlargement when its file
+    // system cannot hold it.
+    if (!FilePath.isEmpty() && !GUI::SaveNameFits(&m_window, tr("Ergebnisbild speichern"), FilePath,
+                                                  ResultSaveNameRule()))
+        return;
     const bool refreshPresets =
         m_window.postProcessingAct && m_window.postProcessingAct->isChecked() && m_window.m_pPresetsDockWidget;
     if (refreshPresets)
@@ -210,7 +215,8 @@ void CExportManager::saveResultImage(QString FilePath, bool bSendTo)
         if (name.isEmpty())
             name = tr("MyImage");
         FilePath = GUI::GetSaveFileNameForFilters(&m_window, tr("Ergebnisbild speichern"), folder + "/" + name,
-                                                  m_window.m_strSaveFileFilter, &filter, ResultEndings(), sources, {});
+                                                  m_window.m_strSaveFileFilter, &filter, ResultSaveNameRule(sources),
+                                                  {});
         if (!FilePath.isEmpty() && resultsFolder.isEmpty() && !bSendTo)
             HDRMainWindow::SetLastDialogPath(FilePath, "lastDialogPath", true);
     }

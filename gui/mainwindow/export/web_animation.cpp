@@ -234,7 +234,7 @@ void CExportManager::SaveAnimationMovie(int quality, const QString& author, cons
     crop.bTextBackground = true;
     crop.iTextSize = 0;
 
-    const QString movie = chosen.endsWith(".mov", Qt::CaseInsensitive) ? chosen : chosen + ".mov";
+    const QString& movie = chosen;
     const QString movieFolder = QFileInfo(movie).absolutePath();
     const QString movieName = QFileInfo(movie).fileName();
     // Opened once: the movie is written into this folder and handed to the

@@ -390,17 +390,19 @@ void CProjectManager::saveProjectAs()
 
     const QString caption = tr("Projekt speichern");
     const QString proposed = start + "/" + proposal;
+    const QString& filter = m_window.m_strProjectFileFilter;
+    // A project opens only under its ending in exactly these letters.
+    GUI::SSaveNameRule rule;
+    rule.suffixCase = Qt::CaseSensitive;
     const QString chosen =
         m_window.m_saveFileDialog
-            ? m_window.m_saveFileDialog(caption, proposed, m_window.m_strProjectFileFilter)
-            : GUI::GetSaveFileName(&m_window, caption, proposed, m_window.m_strProjectFileFilter);
+            ? GUI::SaveFileNameForFilter(m_window.m_saveFileDialog(caption, proposed, filter), filter, filter, rule)
+            : GUI::GetSaveFileName(&m_window, caption, proposed, filter, nullptr, {}, rule);
     if (chosen.isEmpty())
         return;
     if (projectFolder.isEmpty())
         HDRMainWindow::SetLastDialogPath(chosen, "lastDialogPath", true);
     m_window.m_strProjectPath = chosen;
-    if (!m_window.m_strProjectPath.endsWith(kProjectExtension))
-        m_window.m_strProjectPath += kProjectExtension;
     if (m_window.m_pHDRStatistic)
         m_window.m_pHDRStatistic->Add("m_iKaltrinSaved", 1);
     if (SaveProjectFiles())

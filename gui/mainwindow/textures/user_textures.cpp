@@ -39,6 +39,8 @@ const char* const kUserTexturePartSuffix = ".part";
 const char* const kUserTextureImageFilters =
     "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)";
 
+QString textureSetFilter() { return QCoreApplication::translate("HDRMainWindow", "Texture Database (*.tdb)"); }
+
 bool isUserTextureSlot(int slot)
 {
     return slot >= kUserTextureFirst && slot < kUserTextureFirst + kUserTextureCount;
@@ -235,12 +237,11 @@ int CTextureManager::ReadTextureDatabase(const QString& path)
 
 int CTextureManager::SaveTextureSet(QString path)
 {
-    if (path.isEmpty())
-        path = GetSaveTextureSetFileName();
+    // A name handed over obeys the dialog's rule.
+    path = path.isEmpty() ? GetSaveTextureSetFileName()
+                          : GUI::SaveFileNameForFilter(path, textureSetFilter(), textureSetFilter());
     if (path.isEmpty())
         return MP_NOPATH;
-    if (!path.endsWith(".tdb", Qt::CaseInsensitive))
-        path += ".tdb";
     return WriteTextureDatabase(path);
 }
 
@@ -273,8 +274,7 @@ QString CTextureManager::GetSaveTextureSetFileName()
 {
     const QString chosen =
         GUI::GetSaveFileName(&m_window, tr("Texturdatenbank speichern"),
-                                     UserTextureSetStartFolder() + "/" + "My Texturdatabase",
-                                     tr("Texture Database (*.tdb)"));
+                             UserTextureSetStartFolder() + "/" + "My Texturdatabase", textureSetFilter());
     RememberUserTextureDialogFolder(chosen,
                                     m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathSingle() : QString());
     return chosen;
@@ -283,8 +283,7 @@ QString CTextureManager::GetSaveTextureSetFileName()
 QString CTextureManager::GetOpenTextureSetFileName()
 {
     const QString chosen = QFileDialog::getOpenFileName(&m_window, tr("Texturdatenbank einladen"),
-                                                        UserTextureSetStartFolder(),
-                                                        tr("Texture Database (*.tdb)"));
+                                                        UserTextureSetStartFolder(), textureSetFilter());
     RememberUserTextureDialogFolder(chosen,
                                     m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathSingle() : QString());
     return chosen;

@@ -15,6 +15,7 @@
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
+#include "gui/mainwindow/export/result_writers.h"
 #include "gui/mainwindow/toolwindows/stacking_pipeline.h"
 #include "gui/mainwindow/toolwindows/stacking_settings.h"
 #include "gui/mainwindow/toolwindows/stacking_sharpness.h"
@@ -209,9 +210,13 @@ void CToolWindowManager::StackImages(QString& resultPath)
                 const QString caption = tr("gestapeltes Bild speichern");
                 const QString proposal = folder + "/" + defaultName;
                 const QString& saveFilter = m_window.m_strSaveFileFilter;
-                const QString name = m_window.m_saveFileDialog
-                                         ? m_window.m_saveFileDialog(caption, proposal, saveFilter)
-                                         : GUI::GetSaveFileName(&m_window, caption, proposal, saveFilter, &filter);
+                // The writer picks the format by any of its endings.
+                const GUI::SSaveNameRule rule = ResultSaveNameRule();
+                const QString name =
+                    m_window.m_saveFileDialog
+                        ? GUI::SaveFileNameForFilter(m_window.m_saveFileDialog(caption, proposal, saveFilter),
+                                                     saveFilter, filter, rule)
+                        : GUI::GetSaveFileName(&m_window, caption, proposal, saveFilter, &filter, {}, rule);
                 if (!name.isEmpty()) {
                     if (results.isEmpty())
                         HDRMainWindow::SetLastDialogPath(name, "lastDialogPath", true);

@@ -96,8 +96,11 @@ void CVideoManager::saveVideo(QString path)
             HDRMainWindow::SetLastDialogPath(path, "lastDialogPath", true);
     } else {
         // A handed-over name obeys the dialog's rule: the run removes an
-        // existing output first, and that must never be the source.
+        // existing output first, and that must never be the source; a name
+        // its file system cannot hold is refused before any frame.
         path = GUI::SaveFileNameNotSource(path, extension, job.m_SrcDesc.m_strPath);
+        if (!path.isEmpty() && !GUI::SaveNameFits(&m_window, tr("Video speichern"), path))
+            path.clear();
     }
 
     if (path.isEmpty())

@@ -106,11 +106,13 @@ bool CStencil::Read(QSettings& settings, int slot)
 
 QString CStencilPainter::AskFileName(bool bSave, const QString& caption, const QString& start)
 {
-    if (m_FileNameQuery)
+    if (m_FileNameQuery && !bSave)
         return m_FileNameQuery(bSave, caption, start);
     const QString filter = QString("*.%1").arg(kStencilFileSuffix);
-    return bSave ? GUI::GetSaveFileName(this, caption, start, filter)
-                 : QFileDialog::getOpenFileName(this, caption, start, filter);
+    if (!bSave)
+        return QFileDialog::getOpenFileName(this, caption, start, filter);
+    return m_FileNameQuery ? GUI::SaveFileNameForFilter(m_FileNameQuery(bSave, caption, start), filter, filter)
+                           : GUI::GetSaveFileName(this, caption, start, filter);
 }
 
 bool CStencilPainter::ExportTo(const QString& fileName)
@@ -180,12 +182,10 @@ void CStencilPainter::OnExport()
 {
     std::cout << "CStencilPainter::OnExport()" << std::endl;
     try {
-        QString name = AskFileName(true, tr("Korrekturen speichern"), GetDefaultDialogPath() + "/" + tr("Meine Korrekturen"));
+        const QString name =
+            AskFileName(true, tr("Korrekturen speichern"), GetDefaultDialogPath() + "/" + tr("Meine Korrekturen"));
         if (name.isEmpty())
             return;
-        // Save dialogs here do not add the filter's extension.
-        if (QFileInfo(name).suffix().compare(kStencilFileSuffix, Qt::CaseInsensitive) != 0)
-            name += QString(".") + kStencilFileSuffix;
         StoreLastDialogPath(name, "lastDialogPath", true);
         ExportTo(name);
     } catch (const std::exception& e) {

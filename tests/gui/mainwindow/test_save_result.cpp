@@ -20,6 +20,7 @@
 #include "gui/windows/sr_compare/sr_compare_window.h"
 #include "model/exposure_series.h"
 #include "tests/support/modal_box_answerer.h"
+#include "tests/support/save_dialog_typist.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -168,6 +169,47 @@ TEST_F(SaveResultTest, DialogPreselectsTheRememberedFormatAndAddsTheFilterExtens
     Window()->saveResultImage();  // dialog cancelled
     EXPECT_EQ(m_preselected.value(2), "TIFF 16-Bit (*.tiff)");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"a.tiff", "photo.jpg"}));
+}
+
+// "Videoframe speichern...", "Übernehmen", and in the real dialog (JPEG, the
+// first format on a fresh home) a name typed without its ending where the
+// picture of that name stands: asked about by the name written, exactly as
+// when it is typed whole; "Nein" keeps the file and writes nothing.
+TEST_F(SaveResultTest, ANameTypedWithoutItsEndingIsAskedAboutByTheNameWritten)
+{
+    GUI::SetSaveFileFilterDialog({});
+    HDRMainWindow::SetLastDialogPath(path("Urlaub.jpg"), "lastDialogPath", true);
+    const auto contents = [this] {
+        QFile file(path("Urlaub.jpg"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        QFile file(path("Urlaub.jpg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("alt");
+    }
+    const QString question = "Die Datei \"Urlaub.jpg\" existiert bereits. Soll sie ersetzt werden?";
+    for (const QString& typed : {QString("Urlaub"), QString("Urlaub.jpg")}) {
+        SCOPED_TRACE(typed.toStdString());
+        testsupport::AnswerNextModalWindowOf("CSRCompareWindow", compareButton(true));
+        testsupport::SSaveDialogSeen seen;
+        testsupport::TypeIntoNextSaveDialog({{typed, "Nein"}}, seen);
+        Window()->saveResultImage();
+        EXPECT_TRUE(seen.shown);
+        EXPECT_EQ(seen.filter, "Jpeg 8-Bit (*.jpg)");
+        EXPECT_EQ(seen.boxTexts, QStringList{question});
+        EXPECT_EQ(seen.openAfter, std::vector<bool>{true});
+        EXPECT_EQ(contents(), "alt");
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"Urlaub.jpg"});
+    }
+
+    testsupport::AnswerNextModalWindowOf("CSRCompareWindow", compareButton(true));
+    testsupport::SSaveDialogSeen seen;
+    testsupport::TypeIntoNextSaveDialog({{"Urlaub", "Ja"}}, seen);
+    Window()->saveResultImage();
+    EXPECT_EQ(seen.boxTexts, QStringList{question});
+    EXPECT_TRUE(seen.laterBoxTexts.isEmpty()) << seen.laterBoxTexts.join('\n').toStdString();
+    EXPECT_EQ(readBack(path("Urlaub.jpg")).width, 128);
 }
 
 TEST_F(SaveResultTest, TheFirstDialogOnAFreshHomeStartsInThePicturesFolderOrHome)

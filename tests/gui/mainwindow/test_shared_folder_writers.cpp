@@ -518,10 +518,11 @@ TEST_F(SharedFolderWritersTest, ACurveOrLayerFileHoldsOnlyItsOwnKeys)
         curveKeys << QString("x%1").arg(n) << QString("y%1").arg(n);
     const struct {
         const char* name;
+        const char* file;
         std::function<void(const QString& path)> save;
         QStringList keys;
     } writers[] = {
-        {"curve file",
+        {"curve file", "o.ini",
          [](const QString& path) {
              HDRPositionPicker curve(HDRPositionPicker::Curve, "Kurve", nullptr, 0);
              SetCurveFileDialogs({}, [path](const QString&, const QString&, const QString&) { return path; });
@@ -529,7 +530,7 @@ TEST_F(SharedFolderWritersTest, ACurveOrLayerFileHoldsOnlyItsOwnKeys)
              SetCurveFileDialogs({}, {});
          },
          curveKeys},
-        {"colour layers",
+        {"colour layers", "o.cml",
          [](const QString& path) {
              ColorModule::CColorModule module(nullptr);
              GUI::SetSaveFileDialog(
@@ -551,7 +552,7 @@ TEST_F(SharedFolderWritersTest, ACurveOrLayerFileHoldsOnlyItsOwnKeys)
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(secretText) == secretText.size());
             }
             ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
-            const QString target = place.shared() + "/o.cml";
+            const QString target = place.shared() + "/" + writer.file;
             if (linked) {
                 const QByteArray link = QFile::encodeName(target);
                 const QByteArray to = QFile::encodeName(secret);
@@ -744,7 +745,7 @@ TEST_F(SharedFolderWritersTest, EveryWriterSavesIntoASetgidFolderAndHome)
              return Helper::WriteSettingsFile(path, [](QSettings& settings) { settings.setValue("key", 7); });
          }},
         {"project", "o.quorvelProject", [this](const QString& path) { return SaveWith("project", path); }},
-        {"curve file", "o.crv",
+        {"curve file", "o.ini",
          [](const QString& path) {
              HDRPositionPicker curve(HDRPositionPicker::Curve, "Kurve", nullptr, 0);
              SetCurveFileDialogs({}, [path](const QString&, const QString&, const QString&) { return path; });

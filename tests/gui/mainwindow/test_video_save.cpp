@@ -22,6 +22,7 @@
 #include "gui/widgets/hdr_slider.h"
 #include "model/exposure_series.h"
 #include "tests/support/hostile_files.h"
+#include "tests/support/save_dialog_typist.h"
 #include "tests/video/video_job_support.h"
 
 #include <QApplication>
@@ -424,6 +425,121 @@ TEST_F(VideoSaveRefusals, TheSourceIsNeverTouchedWhateverNameIsChosenOrGiven)
         EXPECT_EQ(FileHash(source), hash);
         EXPECT_TRUE(m_boxTexts.isEmpty()) << m_boxTexts.join('\n').toStdString();
     }
+}
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+QString replaceQuestion(const QString& name)
+{
+    return "Die Datei \"" + name + "\" existiert bereits. Soll sie ersetzt werden?";
+}
+
+}  // namespace
+
+// "Video speichern...": Return on the proposed "Mein Video" beside a "Mein
+// Video.mp4", and "out.mkv" typed beside an "out.mp4": each is asked about by
+// the name the run writes; "Nein" keeps the file and runs nothing, "Ja"
+// writes that name.
+TEST_F(VideoSaveRefusals, TheDialogAsksAboutTheNameTheRunWrites)
+{
+    Load(MakeClip(Work("clip.mp4"), {}, "25", "0.4", "64x36"));
+    SetDestinationWidth(128);
+    GUI::SetSaveFileDialog({});
+    HDRMainWindow::SetLastDialogPath(Work("clip.mp4"), "lastDialogPath", true);
+    writeBytes(Work("Mein Video.mp4"), "alt");
+    writeBytes(Work("out.mp4"), "alt");
+
+    testsupport::SSaveDialogSeen seen;
+    testsupport::TypeIntoNextSaveDialog({{QString(), "Nein"}, {"out.mkv", "Nein"}}, seen);
+    QStringList log = CaptureLog([&] { Window()->saveVideo(); });
+    EXPECT_EQ(seen.proposed, "Mein Video");
+    EXPECT_EQ(seen.boxTexts, (QStringList{replaceQuestion("Mein Video.mp4"), replaceQuestion("out.mp4")}));
+    EXPECT_EQ(seen.openAfter, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(log.filter("ProcessVideo").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_EQ(bytesOf(Work("Mein Video.mp4")), "alt");
+    EXPECT_EQ(bytesOf(Work("out.mp4")), "alt");
+
+    seen.laterHand.reset();
+    testsupport::SSaveDialogSeen yes;
+    testsupport::TypeIntoNextSaveDialog({{"out.mkv", "Ja"}}, yes);
+    log = CaptureLog([&] { Window()->saveVideo(); });
+    EXPECT_EQ(yes.boxTexts, QStringList{replaceQuestion("out.mp4")});
+    EXPECT_TRUE(yes.laterBoxTexts.isEmpty()) << yes.laterBoxTexts.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("MP: HDRMainWindow::ProcessVideo(" + Work("out.mp4") + ")")) << log.join('\n').toStdString();
+    EXPECT_EQ(StreamsOf(Probe(Work("out.mp4")), "video").size(), 1);
+    EXPECT_FALSE(QFile::exists(Work("out.mkv")));
+    EXPECT_EQ(bytesOf(Work("Mein Video.mp4")), "alt");
+}
+
+// A last part after a dot that is no extension of a known file kind is part
+// of the typed name: "Urlaub 18.12" is written as "Urlaub 18.12.mp4", and an
+// "Urlaub 18.mp4" beside it stays as it was, unasked.
+TEST_F(VideoSave, ALastPartThatIsNoExtensionStaysPartOfTheTypedName)
+{
+    Load(MakeClip(Work("clip.mp4"), {}, "25", "0.4", "64x36"));
+    SetDestinationWidth(128);
+    GUI::SetSaveFileDialog({});
+    HDRMainWindow::SetLastDialogPath(Work("clip.mp4"), "lastDialogPath", true);
+    writeBytes(Work("Urlaub 18.mp4"), "alt");
+
+    testsupport::SSaveDialogSeen seen;
+    testsupport::TypeIntoNextSaveDialog({{"Urlaub 18.12", ""}}, seen);
+    const QStringList log = CaptureLog([&] { Window()->saveVideo(); });
+    EXPECT_TRUE(seen.boxTexts.isEmpty()) << seen.boxTexts.join('\n').toStdString();
+    EXPECT_TRUE(seen.laterBoxTexts.isEmpty()) << seen.laterBoxTexts.join('\n').toStdString();
+    EXPECT_EQ(seen.openAfter, std::vector<bool>{false});
+    EXPECT_TRUE(log.contains("MP: HDRMainWindow::ProcessVideo(" + Work("Urlaub 18.12.mp4") + ")"))
+        << log.join('\n').toStdString();
+    EXPECT_EQ(StreamsOf(Probe(Work("Urlaub 18.12.mp4")), "video").size(), 1);
+    EXPECT_EQ(bytesOf(Work("Urlaub 18.mp4")), "alt");
+}
+
+// A name of 260 bytes (64 emoji and ".mp4") is refused in the dialog with
+// its length, and when handed over, before any frame is worked on.
+TEST_F(VideoSaveRefusals, ANameLongerThanTheFileSystemTakesIsRefusedBeforeAnyWork)
+{
+    Load(MakeClip(Work("clip.mp4"), {}, "25", "0.4", "64x36"));
+    SetDestinationWidth(128);
+    GUI::SetSaveFileDialog({});
+    HDRMainWindow::SetLastDialogPath(Work("clip.mp4"), "lastDialogPath", true);
+    QString name;
+    for (int i = 0; i < 64; ++i)
+        name += QString::fromUtf8("\xF0\x9F\x98\x80");
+    name += ".mp4";
+    const QString refusal = "Der Dateiname ist 260 Bytes lang, das Dateisystem nimmt höchstens 255 Bytes je Name. "
+                            "Es wurde nichts gespeichert; bitte einen kürzeren Namen wählen:\n" +
+                            Work(name);
+
+    testsupport::SSaveDialogSeen seen;
+    testsupport::TypeIntoNextSaveDialog({{name, "Ok"}}, seen);
+    QStringList log = CaptureLog([&] { Window()->saveVideo(); });
+    EXPECT_EQ(seen.boxTexts, QStringList{refusal});
+    EXPECT_EQ(seen.openAfter, std::vector<bool>{true});
+    EXPECT_TRUE(log.filter("ProcessVideo").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(seen.laterBoxTexts.isEmpty()) << seen.laterBoxTexts.join('\n').toStdString();
+    seen.laterHand.reset();
+
+    Window()->m_iVideoFrameCounter = 0;
+    log = Logged([&] { Window()->saveVideo(Work(name)); });
+    EXPECT_EQ(m_boxTexts, QStringList{refusal});
+    EXPECT_TRUE(log.filter("ProcessVideo").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_EQ(Window()->m_iVideoFrameCounter, 0);
+    QStringList left = QDir(Work("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    left.removeAll("tmp");
+    EXPECT_EQ(left, QStringList{"clip.mp4"});
 }
 
 TEST_F(VideoSaveRefusals, NothingRunsWithoutAVideoOrAfterACancelledDialog)

@@ -7,6 +7,7 @@
 #include "gui/windows/preset_combine_window.h"
 #include "tests/gui/docks/presets/preset_commands_fixture.h"
 #include "tests/support/hostile_files.h"
+#include "tests/support/save_dialog_typist.h"
 
 #include <QMessageBox>
 #include <QSettings>
@@ -180,21 +181,25 @@ TEST_F(PresetImportExportTest, ExportWritesTheHighlightedPresetAsAUserPreset)
     EXPECT_EQ(QSettings(written, QSettings::IniFormat).value("Category").toString(), "user");
     EXPECT_EQ(DisplayNameIn(written), "Klar");
 
-    // Over an existing file it asks; "Nein" writes nothing.
+    // Over an existing file the dialog asks by the name written, typed
+    // without its ending; "Nein" writes nothing.
     QFile::remove(written);
     WritePreset(written, "natural", "Alt", 5);
-    QString question;
-    answer = [&question](QDialog& dialog) {
-        question = dialog.windowTitle();
-        return Click(dialog, false);
-    };
+    PresetDialogs().saveFile = nullptr;
+    testsupport::SSaveDialogSeen seen;
+    testsupport::TypeIntoNextSaveDialog({{chosen, "Nein"}}, seen);
     Dock()->exportButtonClicked();
-    EXPECT_EQ(question, "Preset exportieren");
+    EXPECT_EQ(seen.boxTexts, QStringList{"Die Datei \"mine.ini\" existiert bereits. Soll sie ersetzt werden?"});
     EXPECT_EQ(DisplayNameIn(written), "Alt");
-    answer = [](QDialog& dialog) { return Click(dialog, true); };
+    testsupport::TypeIntoNextSaveDialog({{chosen, "Ja"}}, seen);
     Dock()->exportButtonClicked();
+    EXPECT_EQ(seen.boxTexts.size(), 2);
     EXPECT_EQ(DisplayNameIn(written), "Klar");
-    answer = nullptr;
+    PresetDialogs().saveFile = [&](QWidget*, const QString&, const QString& proposed, const QString&) {
+        ++dialogsOpened;
+        proposal = proposed;
+        return chosen;
+    };
 
     // Its own file is never the target.
     chosen = Tiles().first()->m_pPostProcessing->GetFilePath();
