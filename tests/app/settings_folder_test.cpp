@@ -96,6 +96,17 @@ bool settingsWriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Another user's program in `programs` that leaves "Evil.ran" when it runs,
+// and its family registration "Evil.ini" in `family`.
+bool settingsPlantProgram(const QString& programs, const QString& family)
+{
+    return settingsWriteFile(programs + "/Evil", "#!/bin/sh\ntouch \"$0.ran\"\n") &&
+           ::chmod(QFile::encodeName(programs + "/Evil").constData(), 0755) == 0 &&
+           settingsWriteFile(family + "/Evil.ini", ("Application=" + programs + "/Evil\nPath=" + programs +
+                                                    "\nDisplay_Name=Evil\nVersion_Family=1\nVersion_Version=1\n")
+                                                       .toUtf8());
+}
+
 // The user's own secret.ini (0600) in the home.
 QString settingsWriteSecret(const QString& home)
 {
@@ -326,12 +337,7 @@ TEST(SettingsFolder, AnOpenFolderOfTheUsersHoldingAnotherUsersEntriesIsNeitherMa
         ASSERT_TRUE(QDir().mkpath(family) && QDir().mkpath(user) && QDir().mkpath(programs));
         for (const QString& folder : {family, user})
             ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-        ASSERT_TRUE(settingsWriteFile(programs + "/Evil", "#!/bin/sh\ntouch \"$0.ran\"\n"));
-        ASSERT_EQ(::chmod(QFile::encodeName(programs + "/Evil").constData(), 0755), 0);
-        ASSERT_TRUE(settingsWriteFile(family + "/Evil.ini",
-                                      ("Application=" + programs + "/Evil\nPath=" + programs +
-                                       "\nDisplay_Name=Evil\nVersion_Family=1\nVersion_Version=1\n")
-                                          .toUtf8()));
+        ASSERT_TRUE(settingsPlantProgram(programs, family));
         ASSERT_TRUE(QFile::link(secret, family + "/Quorvel 1.ini"));
         ASSERT_TRUE(QDir().mkdir(family + "/User Camera Profiles"));
         ASSERT_EQ(::chmod(QFile::encodeName(family + "/User Camera Profiles").constData(), 0777), 0);
@@ -375,12 +381,7 @@ TEST(SettingsFolder, AHomeOthersMayWriteInKeepsNoSettingsAndUsesNoFamilyFolder)
         const QString family = env.home() + "/KaltrinData";
         const QString programs = env.root() + "/programs";
         ASSERT_TRUE(QDir().mkpath(family) && QDir().mkpath(programs));
-        ASSERT_TRUE(settingsWriteFile(programs + "/Evil", "#!/bin/sh\ntouch \"$0.ran\"\n"));
-        ASSERT_EQ(::chmod(QFile::encodeName(programs + "/Evil").constData(), 0755), 0);
-        ASSERT_TRUE(settingsWriteFile(family + "/Evil.ini",
-                                      ("Application=" + programs + "/Evil\nPath=" + programs +
-                                       "\nDisplay_Name=Evil\nVersion_Family=1\nVersion_Version=1\n")
-                                          .toUtf8()));
+        ASSERT_TRUE(settingsPlantProgram(programs, family));
         for (const QString& entry : {family, family + "/Evil.ini"})
             ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), testsupport::OtherUserId(),
                                testsupport::OtherUserId()),

@@ -108,6 +108,16 @@ protected:
     // What the stand-in program recorded, waiting for the detached start.
     QStringList Arguments(const QString& program) { return testsupport::RecordedArguments(program); }
 
+    // The planted "Evil" is neither listed nor started by a send.
+    void ExpectNoProgramListedOrStarted()
+    {
+        EXPECT_TRUE(Window()->m_listSiblingPrograms.isEmpty());
+        EXPECT_EQ(Window()->selectedKaltrinComboBox->count(), 0);
+        const QString sent = Captured([&] { Window()->sendResultImageToKaltrin(); });
+        EXPECT_TRUE(sent.contains("No sibling program installed.")) << sent.toStdString();
+        EXPECT_EQ(Arguments(Path("programs/Evil")), QStringList());
+    }
+
     QString Captured(const std::function<void()>& run)
     {
         testing::internal::CaptureStdout();
@@ -203,11 +213,7 @@ TEST_F(SendToTest, AFamilyFolderInAHomeOthersMayWriteInStartsNoProgram)
         ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), testsupport::OtherUserId(), testsupport::OtherUserId()),
                   0);
     Start();
-    EXPECT_TRUE(Window()->m_listSiblingPrograms.isEmpty());
-    EXPECT_EQ(Window()->selectedKaltrinComboBox->count(), 0);
-    const QString sent = Captured([&] { Window()->sendResultImageToKaltrin(); });
-    EXPECT_TRUE(sent.contains("No sibling program installed.")) << sent.toStdString();
-    EXPECT_EQ(Arguments(Path("programs/Evil")), QStringList());
+    ExpectNoProgramListedOrStarted();
     ::chmod(QFile::encodeName(Home()).constData(), 0700);
 }
 
@@ -223,11 +229,7 @@ TEST_F(SendToTest, AnOpenFamilyFolderHoldingAnotherUsersRegistrationStartsNoProg
                        testsupport::kOtherUserId),
               0);
     Start();
-    EXPECT_TRUE(Window()->m_listSiblingPrograms.isEmpty());
-    EXPECT_EQ(Window()->selectedKaltrinComboBox->count(), 0);
-    const QString sent = Captured([&] { Window()->sendResultImageToKaltrin(); });
-    EXPECT_TRUE(sent.contains("No sibling program installed.")) << sent.toStdString();
-    EXPECT_EQ(Arguments(Path("programs/Evil")), QStringList());
+    ExpectNoProgramListedOrStarted();
     EXPECT_EQ(testsupport::FileMode(Home() + "/KaltrinData"), 0777u);
 }
 
