@@ -3,6 +3,8 @@
 #include "tests/support/model_test_support.h"
 
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 
 using namespace modeltest;
@@ -22,6 +24,8 @@ TEST(RawImportSettings, TheFileInTheUserFolderIsRead)
 {
     const QString folder = QDir::homePath() + "/Quorvel 1";
     QDir().mkpath(folder);
+    // The home is the whole run's: every later load would take these choices.
+    const auto removed = qScopeGuard([&folder] { QFile::remove(folder + "/rawdev.ini"); });
     {
         QSettings ini(folder + "/rawdev.ini", QSettings::IniFormat);
         ini.setValue("m_pColorspaceGroupBox", true);

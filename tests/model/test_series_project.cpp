@@ -226,17 +226,10 @@ TEST_F(SeriesProject, AWriteCutShortIsAFailedSave)
 {
     auto series = MakeRawSeries(200, 100);
     // Files may grow to 1,000 bytes only; the image needs 120,000.
-    struct sigaction ignore = {}, previous = {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    Save(*series);
-    setrlimit(RLIMIT_FSIZE, &old);
-    sigaction(SIGXFSZ, &previous, nullptr);
+    {
+        const testsupport::FileSizeLimit limit(1000);
+        Save(*series);
+    }
 
     EXPECT_TRUE(series->IsProjectSaveFailed());
     EXPECT_TRUE(recorded.has("Dateifehler: Eine Datei konnte nicht geschrieben werden", 2));

@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
+#include <iostream>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -91,12 +93,18 @@ inline QByteArray NestedCatalogue(int depth, int slidersEach)
 }
 
 // While it lives, no file of this process grows past the limit: writes fail
-// with EFBIG instead of raising SIGXFSZ.
+// with EFBIG instead of raising SIGXFSZ. Standard output may be a log file
+// longer than the limit: what waits is written first, and the streams'
+// failure marks are cleared again afterwards, or std::cout would drop every
+// later line of the run.
 class FileSizeLimit
 {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
         ::getrlimit(RLIMIT_FSIZE, &m_previous);
         m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_previous;
@@ -107,6 +115,10 @@ public:
     {
         ::setrlimit(RLIMIT_FSIZE, &m_previous);
         std::signal(SIGXFSZ, m_previousHandler);
+        std::clearerr(stdout);
+        std::clearerr(stderr);
+        std::cout.clear();
+        std::cerr.clear();
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;

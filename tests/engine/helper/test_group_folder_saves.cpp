@@ -205,21 +205,23 @@ TEST(GroupFolderSaves, DISABLED_AnotherUserSavesChild)
 {
     const QString root = qEnvironmentVariable("QUORVEL_GROUP_FOLDER_ROOT");
     if (root.isEmpty())
-        GTEST_SKIP() << "a child that EveryWriterSavesIntoASetgidFolderAndHomeAndLeavesNothing starts";
+        GTEST_SKIP() << "a child that AnotherUserSavesIntoASetgidFolderAndHomeAndLeavesNothing starts";
     EXPECT_EQ(saveIntoEveryPlace(root), "");
 }
 
 // Each helper writer into a setgid group folder (plain and sticky), a setgid
-// home's settings folder and a folder with a default ACL, as this user and,
-// where root, as another one.
+// home's settings folder and a folder with a default ACL, as this user.
 TEST(GroupFolderSaves, EveryWriterSavesIntoASetgidFolderAndHomeAndLeavesNothing)
 {
     QTemporaryDir root(testsupport::tempDir() + "/group-folders-XXXXXX");
     ASSERT_TRUE(root.isValid());
     EXPECT_EQ(saveIntoEveryPlace(root.path()), "");
-    if (!testsupport::CanActAsOtherUser())
-        return;
+}
 
+// The same as another user, whose places and home lie in a folder both reach.
+TEST(GroupFolderSaves, AnotherUserSavesIntoASetgidFolderAndHomeAndLeavesNothing)
+{
+    OTHER_USER_REQUIRED();
     // The other user's own home and places, in a folder both reach.
     QTemporaryDir theirs(QStringLiteral("/tmp/quorvel-group-XXXXXX"));
     ASSERT_TRUE(theirs.isValid());

@@ -263,7 +263,7 @@ TEST_F(ArgumentsDrop, ASecondStartAsksBeforeItsPictureReplacesChangedWork)
     WritePlainPhoto(File("b.png"), FIF_PNG);
     Start(File("a.png"));
     ASSERT_EQ(LoadedPaths(), QStringList{File("a.png")});
-    MP_UI_SetSaveQuery(1);
+    const CEngineFlagScope saveQuery(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 1);
     Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
 
     // Only loaded, not changed: replaced without a question.
@@ -288,7 +288,6 @@ TEST_F(ArgumentsDrop, ASecondStartAsksBeforeItsPictureReplacesChangedWork)
     Window()->receiveMessage(File("a.png"));
     testsupport::CancelModalBoxAnswers();
     EXPECT_EQ(LoadedPaths(), QStringList{File("a.png")});
-    MP_UI_SetSaveQuery(0);
 }
 
 // Whatever road loaded it, a document becomes the user's work only through
@@ -521,9 +520,11 @@ TEST_F(ArgumentsDrop, AVideoArgumentOpensTheVideoAtStartAndFromASecondStart)
 
     // A second start's video replaces the document without asking.
     const QString other = videotest::MakeClip(File("other.mkv"), {}, "25", "1");
-    MP_UI_SetSaveQuery(1);
-    QStringList boxes = boxesDuring([&] { Window()->receiveMessage(other); });
-    MP_UI_SetSaveQuery(0);
+    QStringList boxes;
+    {
+        const CEngineFlagScope saveQuery(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 1);
+        boxes = boxesDuring([&] { Window()->receiveMessage(other); });
+    }
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
     EXPECT_EQ(Window()->GetVideoFilePath(), other);
     EXPECT_EQ(m_dialogs, 0);

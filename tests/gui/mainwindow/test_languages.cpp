@@ -88,6 +88,7 @@ protected:
 
     void TearDown() override
     {
+        testsupport::CancelModalBoxAnswers();
         QCoreApplication::removeTranslator(&m_translator);
         MainWindowTest::TearDown();
     }

@@ -10,6 +10,7 @@
 #include "gui/progress/progress_window.h"
 #include "engine/settings.h"
 #include "gui/docks/timeline/timeline_dock.h"
+#include "gui/mainwindow/engine_flag_scope.h"
 #include "gui/options/options_window.h"
 #include "model/exposure_series.h"
 #include "model/project_participant.h"
@@ -487,7 +488,7 @@ TEST_F(ProjectTest, TheResetAsksOnlyForChangedWorkAndNeinKeepsEverything)
     testsupport::CancelModalBoxAnswers();
     EXPECT_FALSE(asked);
 
-    MP_UI_SetSaveQuery(1);
+    const CEngineFlagScope saveQuery(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 1);
     Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
     LoadDocument();
     Window()->SetProjectState(m_folder + "/clip.quorvelProject", true, "/v/clip.avi");
@@ -518,12 +519,11 @@ TEST_F(ProjectTest, TheResetAsksOnlyForChangedWorkAndNeinKeepsEverything)
     EXPECT_TRUE(Window()->GetProjectPath().isEmpty());
     EXPECT_FALSE(Window()->saveProjectAsAct->isEnabled());
     EXPECT_EQ(Window()->GetUndoLevel(), -1);
-    MP_UI_SetSaveQuery(0);
 }
 
 TEST_F(ProjectTest, ACancelledFileDialogKeepsTheDocumentThoughTheDiscardWasConfirmed)
 {
-    MP_UI_SetSaveQuery(1);
+    const CEngineFlagScope saveQuery(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 1);
     Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
     LoadDocument();
     Window()->SetProjectState(m_folder + "/clip.quorvelProject", true, "/v/clip.avi");
@@ -582,7 +582,6 @@ TEST_F(ProjectTest, ACancelledFileDialogKeepsTheDocumentThoughTheDiscardWasConfi
     EXPECT_TRUE(Window()->GetProjectPath().isEmpty());
     ASSERT_NE(Window()->m_pExposureSeries, nullptr);
     EXPECT_EQ(Window()->m_pExposureSeries->m_iWidth, 320);
-    MP_UI_SetSaveQuery(0);
 }
 
 TEST_F(ProjectTest, RecoverySaveKeepsTheDocumentsOwnFile)
@@ -683,6 +682,9 @@ TEST_F(ProjectTest, DISABLED_KilledProjectSaveChild)
 // nothing hidden stays.
 TEST_F(ProjectTest, AProjectSaveKilledAtAnyStepLeavesAProjectThatOpens)
 {
+    // Each open replaces a document the test changed on purpose (the value
+    // the load must set): no question about discarding it.
+    const CEngineFlagScope noQuestion(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 0);
     QStringList stepsSeen;
     for (int step = 1; step < 100; ++step) {
         SCOPED_TRACE(step);

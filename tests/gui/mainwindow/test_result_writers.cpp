@@ -11,6 +11,7 @@
 #include "gui/mainwindow/export/crop_subtitle.h"
 #include "gui/mainwindow/export/result_writers.h"
 #include "gui/tools/crop/crop_data.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>
@@ -285,20 +286,13 @@ TEST_F(ResultWritersTest, WriteFailingPartWayKeepsTheOlderFile)
     std::vector<uint16_t> large(512 * 512 * 3, 40000);
     SResultWriterSettings settings;
     settings.iPngCompression = 0;
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = previous;
-    limit.rlim_cur = 64 * 1024;
-    setrlimit(RLIMIT_FSIZE, &limit);
     QString reports;
     {
+        const testsupport::FileSizeLimit limit(64 * 1024);
         CReports session;
         WriteResultImage(path("old.png"), large.data(), 512, 512, 100, false, {}, nullptr, settings);
         reports = session.End();
     }
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_TRUE(reports.contains("Dateifehler:")) << reports.toStdString();
     EXPECT_EQ(readResultFile(path("old.png")), older);

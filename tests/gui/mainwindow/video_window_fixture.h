@@ -63,6 +63,9 @@ protected:
         ASSERT_TRUE(m_dir->isValid());
         QDir().mkpath(m_dir->path() + "/tmp");
         m_tmp = std::make_unique<videotest::ScopedEnv>("TMPDIR", QFile::encodeName(m_dir->path() + "/tmp"));
+        // Preview mode, as a program starts; an earlier case's new project
+        // may have left it off.
+        CApplicationState::Instance()->m_bPreviewMode = true;
         Construct();
     }
     void TearDown() override

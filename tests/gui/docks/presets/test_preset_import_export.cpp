@@ -95,15 +95,12 @@ TEST_F(PresetImportExportTest, AFailedCopyIsReportedAsFaultyNotAsImported)
         file.write("\n; " + QByteArray(64 * 1024, 'x') + "\n");
     }
     const int tilesBefore = int(Tiles().size());
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 16 * 1024;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString report = Import({Outside("gross.ini")});
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    QString report;
+    {
+        const testsupport::FileSizeLimit limit(16 * 1024);
+        ASSERT_TRUE(limit.active());
+        report = Import({Outside("gross.ini")});
+    }
 
     EXPECT_EQ(report, "<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - gross.ini</font>");
     EXPECT_EQ(Tiles().size(), tilesBefore);

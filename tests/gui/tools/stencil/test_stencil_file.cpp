@@ -265,21 +265,14 @@ TEST_F(StencilFile, AFailedExportKeepsTheOlderFileShowsAnErrorAndLeavesNoTempora
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     // Root writes into any folder: there a file-size limit makes the write
     // fail the same way.
-    rlimit saved{};
-    const bool root = geteuid() == 0;
-    if (root) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit tiny = saved;
-        tiny.rlim_cur = 8;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
+    std::unique_ptr<testsupport::FileSizeLimit> limit;
+    if (geteuid() == 0)
+        limit = std::make_unique<testsupport::FileSizeLimit>(8);
     QString title;
     testsupport::AnswerNextModalBox("OK", [&](QWidget* box) { title = box->windowTitle(); });
     m_strSaveName = folder + "/old.sec";
     m_painter->OnExport();
-    if (root)
-        setrlimit(RLIMIT_FSIZE, &saved);
+    limit.reset();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     EXPECT_EQ(title, "Korrekturen speichern");
