@@ -11,6 +11,8 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/video/video_dock.h"
+#include "gui/docks/zoom/zoom_panel.h"
+#include "gui/mainwindow/engine_flag_scope.h"
 #include "gui/options/options_window.h"
 #include "gui/windows/shortcut_window.h"
 #include "gui/windows/statistic_window.h"
@@ -29,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -141,13 +144,21 @@ TEST_P(Languages, EveryWindowSpeaksTheChosenLanguage)
 
     ASSERT_TRUE(videotest::RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-t", "1", "-c:v",
                                       "libx264", "-pix_fmt", "yuv420p", Work("clip.mp4")}));
-    // Loading a video over the photo asks first; the question speaks the
-    // language too.
-    // The first frame's progress window comes before it.
+    // Loading a video over a changed photo asks first; the question speaks
+    // the language too.
+    const CEngineFlagScope saveQuery(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 1);
+    window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+    window->m_pPostProcessingDockWidget->zoomPanel()->m_pSRDestWidthSpinBox->setValue(500);
+    ASSERT_TRUE(window->IsDocumentChangedSinceLoad());
+    bool asked = false;
     testsupport::AnswerNextModalWindowOf("QMessageBox", QCoreApplication::translate("HDRMainWindow", "Ja"),
-                                         [this](QWidget* box) { ExpectTranslated(box, "question before the video"); });
+                                         [this, &asked](QWidget* box) {
+                                             asked = true;
+                                             ExpectTranslated(box, "question before the video");
+                                         });
     window->loadVideo(Work("clip.mp4"));
     ASSERT_TRUE(window->IsVideoLoaded());
+    EXPECT_TRUE(asked);
     window->m_pVideoDock->show();
     ExpectTranslated(window->m_pVideoDock, "video dock with a clip");
 
