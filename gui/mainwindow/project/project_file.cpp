@@ -398,13 +398,17 @@ void restoreProjectSwap(int folder, const SProjectNames& names, Helper::PrivateF
 }
 
 // The staging folders of killed saves of this project: the kept ones noted
-// here, and those found by their names (a copy of the whole folder carries
-// them along, where no note names them). A found one that a save killed
-// before its swap left goes when let go.
-std::vector<std::unique_ptr<Helper::PrivateFolder>> keptProjectSaves(int folder, const SProjectNames& names)
+// here, and when opening those found by their names (a copy of the whole
+// folder carries them along, where no note names them; a save lists no
+// folder). A found one that a save killed before its swap left goes when let
+// go.
+std::vector<std::unique_ptr<Helper::PrivateFolder>> keptProjectSaves(int folder, const SProjectNames& names,
+                                                                     bool opening)
 {
     std::vector<std::unique_ptr<Helper::PrivateFolder>> kept =
         Helper::PrivateFolder::TakeKept(folder, names.folder, stagingPrefix(names));
+    if (!opening)
+        return kept;
     // One the notes gave is held locked already and is not found again.
     const QByteArray prefix = QFile::encodeName(stagingPrefix(names));
     for (const QByteArray& name : Helper::FolderEntryNames(folder)) {
@@ -422,12 +426,13 @@ std::vector<std::unique_ptr<Helper::PrivateFolder>> keptProjectSaves(int folder,
 // project whole, and the earlier data they replaced goes with their folders.
 // One that cannot be completed now (a folder that cannot be written, another
 // user's entry at the data folder's name when opening) is returned, kept,
-// for a later run.
+// for a later run. Only a save replaces another's entry at that name.
 std::vector<std::unique_ptr<Helper::PrivateFolder>> finishKilledProjectSaves(int folder, const SProjectNames& names,
-                                                                             bool replaceForeign)
+                                                                             bool saving)
 {
+    const bool replaceForeign = saving;
     std::vector<std::unique_ptr<Helper::PrivateFolder>> left;
-    for (std::unique_ptr<Helper::PrivateFolder>& staging : keptProjectSaves(folder, names)) {
+    for (std::unique_ptr<Helper::PrivateFolder>& staging : keptProjectSaves(folder, names, !saving)) {
         SProjectJournal journal;
         SProjectSwap swap;
         QString failed;
