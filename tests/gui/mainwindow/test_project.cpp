@@ -118,6 +118,24 @@ bool isRegularProjectFile(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// Starts this program's disabled ProjectTest `test` in child with these
+// variables added to its environment, under `wrapper` (a program and its
+// arguments) when one is given.
+void startProjectChild(QProcess& child, const char* test,
+                       std::initializer_list<std::pair<const char*, QString>> variables,
+                       const QStringList& wrapper = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
+    child.setProcessEnvironment(environment);
+    const QStringList arguments{"--gtest_also_run_disabled_tests", QString("--gtest_filter=ProjectTest.") + test};
+    if (wrapper.isEmpty())
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+    else
+        child.start(wrapper.first(), wrapper.mid(1) + QStringList{QCoreApplication::applicationFilePath()} + arguments);
+}
+
 }  // namespace
 
 class ProjectTest : public MainWindowTest
@@ -691,13 +709,10 @@ TEST_F(ProjectTest, AProjectSaveKilledAtAnyStepLeavesAProjectThatOpens)
         const QString folder = m_folder + QString("/killed%1").arg(step);
         ASSERT_TRUE(QDir().mkpath(folder));
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QUORVEL_KILLED_PROJECT_FOLDER", folder);
-        environment.insert("QUORVEL_KILLED_PROJECT_STEP", QString::number(step));
-        environment.insert("QUORVEL_KILLED_PROJECT_HOME", qEnvironmentVariable("HOME"));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_also_run_disabled_tests", "--gtest_filter=ProjectTest.DISABLED_KilledProjectSaveChild"});
+        startProjectChild(child, "DISABLED_KilledProjectSaveChild",
+                          {{"QUORVEL_KILLED_PROJECT_FOLDER", folder},
+                           {"QUORVEL_KILLED_PROJECT_STEP", QString::number(step)},
+                           {"QUORVEL_KILLED_PROJECT_HOME", qEnvironmentVariable("HOME")}});
         QByteArray said;
         while (!said.contains("\nat ") && !said.startsWith("at ") && !said.contains("saved\n") &&
                child.waitForReadyRead(120000))
@@ -744,13 +759,10 @@ bool killProjectSaveAt(const QString& folder, const char* at)
 {
     QDir().mkpath(folder);
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QUORVEL_KILLED_PROJECT_FOLDER", folder);
-    environment.insert("QUORVEL_KILLED_PROJECT_AT", at);
-    environment.insert("QUORVEL_KILLED_PROJECT_HOME", qEnvironmentVariable("HOME"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests", "--gtest_filter=ProjectTest.DISABLED_KilledProjectSaveChild"});
+    startProjectChild(child, "DISABLED_KilledProjectSaveChild",
+                      {{"QUORVEL_KILLED_PROJECT_FOLDER", folder},
+                       {"QUORVEL_KILLED_PROJECT_AT", at},
+                       {"QUORVEL_KILLED_PROJECT_HOME", qEnvironmentVariable("HOME")}});
     QByteArray said;
     const QByteArray stopped = QByteArray("at ") + at + "\n";
     while (!said.contains(stopped) && !said.contains("saved\n") && child.waitForReadyRead(120000))
@@ -917,14 +929,11 @@ TEST_F(ProjectTest, AKilledSavesProjectOpensWhereverItsFilesAre)
             const QString place = folder + "-place";
             ASSERT_TRUE(QDir().mkpath(place));
             QProcess child;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("QUORVEL_READ_ONLY_SOURCE", folder);
-            environment.insert("QUORVEL_READ_ONLY_PLACE", place);
-            environment.insert("QUORVEL_READ_ONLY_HOME", qEnvironmentVariable("HOME"));
-            child.setProcessEnvironment(environment);
-            child.start("unshare", {"--mount", "--propagation", "private", QCoreApplication::applicationFilePath(),
-                                    "--gtest_also_run_disabled_tests",
-                                    "--gtest_filter=ProjectTest.DISABLED_ReadOnlyPlaceOpenChild"});
+            startProjectChild(child, "DISABLED_ReadOnlyPlaceOpenChild",
+                              {{"QUORVEL_READ_ONLY_SOURCE", folder},
+                               {"QUORVEL_READ_ONLY_PLACE", place},
+                               {"QUORVEL_READ_ONLY_HOME", qEnvironmentVariable("HOME")}},
+                              {"unshare", "--mount", "--propagation", "private"});
             ASSERT_TRUE(child.waitForFinished(300000));
             const QString said = QString::fromUtf8(child.readAllStandardOutput());
             const QRegularExpressionMatch opened = QRegularExpression("\nopened (-?\\d+) (\\w*) \\[(.*)\\]\n").match(said);
