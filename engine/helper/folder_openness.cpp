@@ -64,14 +64,21 @@ EOwnFolder folderOpennessWalk(int fd, EMakePrivate makePrivate, std::vector<SFol
         closed->push_back({kept, mode_t(status.st_mode & 07777)});
     }
     for (const QByteArray& name : FolderEntryNames(fd)) {
+        // An entry gone since the listing (another start of the user's
+        // renaming its file into place) holds nothing.
         struct stat entry {};
-        if (::fstatat(fd, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(fd, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                continue;
             return EOwnFolder::eFailed;
+        }
         if (entry.st_uid != ::geteuid())
             return EOwnFolder::eOthersEntries;
         if (!S_ISDIR(entry.st_mode))
             continue;
         const int below = OpenFolderNoFollow(fd, name.constData());
+        if (below < 0 && errno == ENOENT)
+            continue;
         if (below < 0)
             return EOwnFolder::eFailed;
         const EOwnFolder found = folderOpennessWalk(below, makePrivate, closed);

@@ -2,6 +2,7 @@
 // that keeps no settings: held until the program ends and removed by the
 // static destructors, after which nothing it asks may be gone.
 
+#include "engine/helper/folder_openness.h"
 #include "engine/helper/settings_folder.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/other_user.h"
@@ -14,7 +15,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,4 +141,39 @@ TEST(SettingsFolder, AHomeFolderIsUsedOnlyWhereNoOtherUserMayWriteAndALinksFolde
         if (c.innerModeAfter != 0)
             EXPECT_EQ(testsupport::FileMode(inner), c.innerModeAfter);
     }
+}
+
+// Two starts of the user's at once: while one looks through the user folder,
+// the other writes its files there by renaming them into place. An entry
+// gone between the listing and its look holds nothing of anyone's; the
+// folder stays the user's own.
+TEST(SettingsFolder, AFolderWhoseFilesAnotherStartRenamesIntoPlaceStaysTheUsersOwn)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.path() + "/Quorvel 1";
+    ASSERT_TRUE(QDir().mkpath(folder + "/presets"));
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    std::atomic<bool> done{false};
+    std::thread otherStart([&] {
+        const QByteArray staged = QFile::encodeName(folder + "/.window.ini.new");
+        const QByteArray written = QFile::encodeName(folder + "/window.ini");
+        const QByteArray stagedFolder = QFile::encodeName(folder + "/.presets.new");
+        while (!done) {
+            const int file = ::open(staged.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (file >= 0)
+                ::close(file);
+            ::rename(staged.constData(), written.constData());
+            ::mkdir(stagedFolder.constData(), 0700);
+            ::rmdir(stagedFolder.constData());
+        }
+    });
+    int failed = 0;
+    for (int look = 0; look < 3000 && failed == 0; ++look)
+        failed += Helper::OwnFolderOnly(fd, Helper::EMakePrivate::eOthersMayWrite) != Helper::EOwnFolder::eOwn;
+    done = true;
+    otherStart.join();
+    ::close(fd);
+    EXPECT_EQ(failed, 0);
 }
