@@ -178,6 +178,18 @@ protected:
         return Window()->GetProjectPath();
     }
 
+    // Saves the project at path again with the value, through the menu's
+    // save: no file error, and the file holds the value.
+    void SaveValueWithoutFileError(const QString& path, int value)
+    {
+        m_participant->value = value;
+        Window()->saveProjectAct->setEnabled(true);
+        testsupport::ContinueClicker clicker;
+        Window()->saveProject();
+        EXPECT_FALSE(clicker.log.contains("Dateifehler")) << clicker.log.toStdString();
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Small/value").toInt(), value);
+    }
+
     // Loads a project file; returns what the warning box said (empty: none).
     // Progress windows come and go meanwhile, so only message boxes are closed.
     QString Open(const QString& path)
@@ -735,12 +747,7 @@ TEST_F(ProjectTest, AProjectSaveKilledAtAnyStepLeavesAProjectThatOpens)
         EXPECT_EQ(readProjectFile(folder + "/o.quorveldata/temp0/undo.dat"), "level");
         EXPECT_EQ(entriesOf(folder).join(' ').toStdString(), "o.quorvelProject o.quorveldata");
 
-        m_participant->value = 11;
-        Window()->saveProjectAct->setEnabled(true);
-        testsupport::ContinueClicker clicker;
-        Window()->saveProject();
-        EXPECT_FALSE(clicker.log.contains("Dateifehler")) << clicker.log.toStdString();
-        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Small/value").toInt(), 11);
+        SaveValueWithoutFileError(path, 11);
         EXPECT_EQ(entriesOf(folder).join(' ').toStdString(), "o.quorvelProject o.quorveldata");
         EXPECT_EQ(entriesOf(folder + "/o.quorveldata").filter(QRegularExpression("^\\.")).join(' ').toStdString(), "");
         EXPECT_EQ(readProjectFile(folder + "/o.quorveldata/temp0/undo.dat"), "level");
@@ -836,12 +843,7 @@ TEST_F(ProjectTest, AnotherUsersEntryAtAKilledSavesDataFolderIsNeverReadAsTheUse
                 EXPECT_EQ(readProjectFile(data + "/small.dat"), "his");
             }
 
-            m_participant->value = 11;
-            Window()->saveProjectAct->setEnabled(true);
-            testsupport::ContinueClicker clicker;
-            Window()->saveProject();
-            EXPECT_FALSE(clicker.log.contains("Dateifehler")) << clicker.log.toStdString();
-            EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Small/value").toInt(), 11);
+            SaveValueWithoutFileError(path, 11);
             EXPECT_TRUE(testsupport::IsOwnEntry(data, true));
             EXPECT_EQ(readProjectFile(data + "/small.dat"), "small");
             EXPECT_EQ(readProjectFile(data + "/temp0/undo.dat"), "level");
