@@ -13,6 +13,9 @@ TEST(Cursors, ArrowsUntilBuiltThenDrawnWithTheirHotSpots)
                             &GUI::CursorPaintStamp,  &GUI::CursorSmooth,      &GUI::CursorSmoothStamp,
                             &GUI::CursorDeGhost,     &GUI::CursorClear,       &GUI::CursorClearStamp,
                             &GUI::CursorDragDirection, &GUI::CursorFill};
+    // Another case of this program (a window it built) may have built them
+    // already: start from none built, as a new application does.
+    GUI::ReleaseCursors();
     for (const GUI::CCursor* cursor : all)
         EXPECT_EQ((*cursor)->shape(), Qt::ArrowCursor);
 
